@@ -1,0 +1,45 @@
+#include "DesignElement.h"
+
+QString Element::getType(int level) const
+{
+    const QString key = typeKey();
+    int start = 0;
+    for (; level > 0; --level) {
+        start = key.indexOf('.', start) + 1;
+        if (start == 0)
+            return {};
+    }
+    const int end = key.indexOf('.', start);
+    return key.mid(start, end < 0 ? -1 : end - start);
+}
+
+namespace standin {
+
+DesignElement::DesignElement(QString id, QString type, QVariantHash attributes,
+                             DesignElement *group)
+    : id_(std::move(id))
+    , type(std::move(type))
+    , attributes(std::move(attributes))
+    , group(group)
+{
+    if (group)
+        group->members.append(this);
+}
+
+bool DesignElement::isIn(const QString &category) const
+{
+    return type.startsWith(category)
+           && (type.size() == category.size() || type.at(category.size()) == '.');
+}
+
+QString DesignElement::name() const
+{
+    return attributes.value(QStringLiteral("base/text")).toString();
+}
+
+QVariant DesignElement::attribute(const QString &key, bool *, int *) const
+{
+    return attributes.value(key);
+}
+
+} // namespace standin

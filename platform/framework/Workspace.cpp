@@ -1,0 +1,7 @@
+#include "Workspace.h"
+
+standin::Workspace &standin::workspace()
+{
+    static Workspace instance;
+    return instance;
+}

@@ -1,0 +1,7 @@
+#include "Task.h"
+
+Task::Task() = default;
+
+void Task::run() {}
+
+void Task::stop() {}

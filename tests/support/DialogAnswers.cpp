@@ -1,7 +1,10 @@
 #include "DialogAnswers.h"
 
+#include <Quorvel/WarningDlg.h>
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +29,8 @@ void DialogAnswers::respond(QDialog *dialog)
         chooseFile(fileDialog);
     else if (auto *box = qobject_cast<QMessageBox *>(dialog))
         dismiss(box);
+    else if (qobject_cast<kelui::WarningDlg *>(dialog))
+        acknowledge(dialog, dialog->findChild<QLabel *>("messageLabel")->text());
 }
 
 void DialogAnswers::chooseFile(QFileDialog *dialog)
@@ -45,7 +50,12 @@ void DialogAnswers::dismiss(QMessageBox *box)
         questions << box->text();
         (answer == QMessageBox::NoButton ? box->defaultButton() : box->button(answer))->click();
     } else {
-        messages << box->windowTitle() + '|' + box->text();
-        box->accept();
+        acknowledge(box, box->text());
     }
+}
+
+void DialogAnswers::acknowledge(QDialog *dialog, const QString &text)
+{
+    messages << dialog->windowTitle() + '|' + text;
+    dialog->accept();
 }

@@ -27,4 +27,5 @@ private:
     void respond(QDialog *dialog);
     void chooseFile(QFileDialog *dialog);
     void dismiss(QMessageBox *box);
+    void acknowledge(QDialog *dialog, const QString &text);
 };

@@ -27,6 +27,10 @@ public:
     /// Gives a property the request's argument; false to refuse.
     virtual bool write(const Request &request);
 
+    /// Whether queries in a row that yield this object share one QAxObject. That saves memory for
+    /// an object that callers ask for without end and never delete; it suits no other.
+    virtual bool sharesHandle() const { return false; }
+
 protected:
     /// The answer of a method that gives no value.
     static Answer doneIf(bool succeeded) { return succeeded ? Answer(QVariant()) : Answer(); }

@@ -55,6 +55,11 @@ QAxObject *QAxObject::query(const char *signature, const Arguments &...arguments
         warnRefused(signature);
         return nullptr;
     }
+    if (found->sharesHandle() && !children().isEmpty()) {
+        auto *last = qobject_cast<QAxObject *>(children().last());
+        if (last && last->object == found)
+            return last;
+    }
     auto *child = new QAxObject(this);
     child->object = std::move(found);
     return child;

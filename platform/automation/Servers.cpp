@@ -1,5 +1,7 @@
 #include "Servers.h"
 
+#include "word/Application.h"
+
 #include <map>
 #include <utility>
 
@@ -9,6 +11,7 @@ static ServerFactory &factoryOf(const QString &control)
 {
     static std::map<QString, ServerFactory> factories = {
         // one entry per built-in server, by lower-case control name
+        {"word.application", word::startApplication},
     };
     return factories[control.toLower()];
 }

@@ -18,7 +18,8 @@ constexpr int WidthDigits = 4;
 static QByteArray escaped(const QString &text)
 {
     QString result;
-    for (const QChar character : text.toHtmlEscaped()) {
+    const QString markupFree = text.toHtmlEscaped();
+    for (const QChar character : markupFree) {
         if (character == '\t' || character == '\n' || character == '\r')
             result += QStringLiteral("&#%1;").arg(character.unicode());
         else if (character < ' ' || character.unicode() > QChar::ReplacementCharacter)
@@ -86,7 +87,8 @@ QString sheetNameFor(const QString &table)
         return QStringLiteral("Sheet1");
     if (name.at(name.size() - 1).isHighSurrogate())
         name.chop(1);
-    return name.replace(QRegularExpression(R"([:?*\[\]\x00-\x1f\x{fffe}\x{ffff}]|^'|'\z)"), "_");
+    static const QRegularExpression refused(R"([:?*\[\]\x00-\x1f\x{fffe}\x{ffff}]|^'|'\z)");
+    return name.replace(refused, "_");
 }
 
 std::optional<QStringList> sheetNames(const QByteArray &workbook)

@@ -20,7 +20,7 @@ static QString listOf(const QString &item, int count)
 std::optional<Command> parseStatement(const QString &sql)
 {
     // With the names taken out and the blanks dropped, what remains must have a known shape.
-    const QRegularExpression identifier(R"re("((?:[^"]++|"")++)")re");
+    static const QRegularExpression identifier(R"re("((?:[^"]++|"")++)")re");
     QStringList names;
     for (auto found = identifier.globalMatch(sql); found.hasNext();)
         names << found.next().captured(1).replace("\"\"", "\"");
@@ -39,7 +39,7 @@ std::optional<Command> parseStatement(const QString &sql)
 
 QString connectionAttribute(const QString &connection, const QString &name)
 {
-    const QRegularExpression attribute(
+    static const QRegularExpression attribute(
         R"(\G([^=;]+)=(?:\{((?:[^}]++|\}\})*+)\}|(?!\{)([^;]*))(?:;|\z))");
     for (auto found = attribute.globalMatch(connection); found.hasNext();) {
         const QRegularExpressionMatch match = found.next();

@@ -18,7 +18,7 @@ QString contentsOf(const QString &path)
 {
     const QTemporaryDir folder;
     QFile::copy(path, folder.filePath("copy.xls"));
-    const QString converted = convertWithLibreOffice({folder.filePath("copy.xls")}, "xlsx").first();
+    const QString converted = convertWithLibreOffice({folder.filePath("copy.xls")}, "xlsx").at(0);
     return QString::fromUtf8(
         runProgram("/usr/bin/python3",
                    {"-c",
@@ -88,7 +88,7 @@ private slots:
         design->add("a", "device.nvr.M", {{"base/text", name}});
         design->add("b", "device.nvr.M");
         QVERIFY(exportAs("site"));
-        const QString pdf = convertWithLibreOffice({folder->filePath("site.xls")}, "pdf").first();
+        const QString pdf = convertWithLibreOffice({folder->filePath("site.xls")}, "pdf").at(0);
         QVERIFY(pdfText(pdf).simplified().contains("M " + name + " 1 M b 1"));
     }
 

@@ -100,13 +100,14 @@ private slots:
         print(table, path);
 
         // Read as a person would: by the row's label and the header above it on the same page.
+        static const QRegularExpression gap(" {2,}");
         QMap<QString, QString> printed, expected;
         const QStringList pages = pdfText(path).split('\f');
         for (const QString &page : pages) {
             QStringList names;
             const QStringList lines = page.split('\n');
             for (const QString &line : lines) {
-                const QStringList cells = line.trimmed().split(QRegularExpression(" {2,}"));
+                const QStringList cells = line.trimmed().split(gap);
                 if (cells.first().startsWith("NVR-"))
                     names = cells;
                 else

@@ -49,7 +49,7 @@ private slots:
 
         // The models come in no particular order.
         QString text = printed(report);
-        for (const QString model :
+        for (const char *model :
              {"Product Name:DC-200|Spec:|Camera|Lens 2.8 mm;4 mm;|Power|PoE|",
               "Product Name:BC-5|Spec:|Housing|Rating IP67;|", "Product Name:Unknown|Spec:|"})
             text.replace(model, "model|");

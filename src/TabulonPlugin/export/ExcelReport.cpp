@@ -24,7 +24,7 @@ static bool insertRow(QSqlQuery &insert, const QStringList &row)
 {
     // A null string would be stored as NULL, not as an empty text.
     for (const QString &text : row)
-        insert.addBindValue(text.isNull() ? QStringLiteral("") : text);
+        insert.addBindValue(text.isNull() ? QString("") : text);
     return insert.exec();
 }
 
@@ -79,6 +79,6 @@ bool ExcelReport::write(DataFrame *frame)
 // its dots, so it is only asked how the driver quotes.
 QString ExcelReport::identifier(const QString &name) const
 {
-    const QString quote = database.driver()->escapeIdentifier("x", QSqlDriver::TableName).left(1);
-    return quote + QString(name).replace(quote, quote + quote) + quote;
+    const QChar quote = database.driver()->escapeIdentifier("x", QSqlDriver::TableName).at(0);
+    return quote + QString(name).replace(quote, QString(2, quote)) + quote;
 }

@@ -1,5 +1,6 @@
 #include "Servers.h"
 
+#include "excel/Application.h"
 #include "word/Application.h"
 
 #include <map>
@@ -11,6 +12,7 @@ static ServerFactory &factoryOf(const QString &control)
 {
     static std::map<QString, ServerFactory> factories = {
         // one entry per built-in server, by lower-case control name
+        {"excel.application", excel::startApplication},
         {"word.application", word::startApplication},
     };
     return factories[control.toLower()];

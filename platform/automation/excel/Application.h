@@ -1,0 +1,11 @@
+#pragma once
+
+#include "automation/Object.h"
+
+namespace excel {
+
+/// The application object of "Excel.Application". The server edits .xlsx packages in place, so
+/// what it knows nothing about, such as charts and pictures, survives.
+automation::ObjectPtr startApplication();
+
+} // namespace excel

@@ -1,0 +1,95 @@
+#include "CheckedWorkbook.h"
+
+#include "Excel.h"
+
+#include <algorithm>
+
+static bool isLastSheet(Excel &excel, int index, const QString &name)
+{
+    return excel.sheetCount() == index && excel.sheetName(index) == name;
+}
+
+static bool shows(const QVariant &value, const QString &text)
+{
+    if (value.type() != QVariant::Double)
+        return value.toString() == text;
+    bool isNumber = false;
+    return value.toDouble() == text.toDouble(&isNumber) && isNumber;
+}
+
+static bool showsAll(const QVariantList &values, const QStringList &texts)
+{
+    return values.size() >= texts.size()
+           && std::equal(values.begin(), values.begin() + texts.size(), texts.begin(), shows);
+}
+
+bool useFirstSheet(Excel &excel)
+{
+    return excel.selectSheet(1) && excel.unhideSheet();
+}
+
+bool keepFirstSheetOnly(Excel &excel)
+{
+    // Excel does not delete the last visible sheet.
+    if (!useFirstSheet(excel))
+        return false;
+    for (int index = excel.sheetCount(); index > 1; --index)
+        excel.deleteSheet(excel.sheetName(index));
+    return excel.sheetCount() == 1 && excel.selectSheet(1);
+}
+
+bool renameFirstSheet(Excel &excel, const QString &name)
+{
+    excel.renameSheet(excel.sheetName(1), name);
+    return excel.sheetName(1) == name && excel.selectSheet(name);
+}
+
+bool appendSheet(Excel &excel, const QString &name)
+{
+    const int index = excel.sheetCount() + 1;
+    return excel.addSheet(name) && isLastSheet(excel, index, name) && excel.selectSheet(name);
+}
+
+bool confirmCells(Excel &excel, const CellRows &rows)
+{
+    int columns = 0;
+    for (const QStringList &texts : rows)
+        columns = std::max(columns, texts.size());
+    if (columns == 0)
+        return true;
+
+    // One request for the whole table costs next to nothing beside those that wrote it.
+    const QVector<QVariantList> values = excel.readRows(1, rows.size(), columns);
+    if (values.size() != rows.size())
+        return false;
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows[row].size(); ++column) {
+            const QString &text = rows[row][column];
+            if (shows(values[row].value(column), text))
+                continue;
+            // Excel makes a date of "May 5" and a truth value of "TRUE", except in a text cell.
+            excel.setCellText(row + 1, column + 1, text, Excel::FirstTextKind);
+            if (!shows(excel.cellValue(row + 1, column + 1), text))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool clearLeftoverRows(Excel &excel, const CellRows &table, RowTest isReportRow)
+{
+    const QStringList header = table.value(0);
+    const int columns = header.size();
+    const auto valuesOf = [&](int row) { return excel.readRows(row, row, columns).value(0); };
+    if (header.isEmpty() || !showsAll(valuesOf(1), header))
+        return true;
+
+    const auto isLeftover = [&](int row) {
+        return isReportRow(valuesOf(row)) && excel.isFreeOfFormulas(row, columns);
+    };
+    const int first = table.size() + 1;
+    int end = first;
+    while (isLeftover(end))
+        ++end;
+    return end == first || (excel.clearRows(first, end - 1, columns) && !isLeftover(first));
+}

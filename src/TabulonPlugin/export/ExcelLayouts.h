@@ -1,0 +1,18 @@
+#pragma once
+
+#include "RecordCells.h"
+#include "design/ProductParameters.h"
+
+class Excel;
+
+// The kinds of sheet in a report. Each is written into the current sheet from A1 on, and gives
+// whether every value arrived.
+
+/// A table whose first row is its header, with borders around its first \a borderedColumns.
+bool writeTable(Excel &excel, const CellRows &table, int borderedColumns);
+/// A table with borders all round, whose first row becomes its header once it is complete.
+bool writeFigureTable(Excel &excel, const CellRows &table);
+/// A table with sizes and no other style.
+bool writePlainTable(Excel &excel, const CellRows &table);
+/// A row for each parameter, with its group's name merged over the rows of the group.
+bool writeParameters(Excel &excel, const ParameterGroups &groups);

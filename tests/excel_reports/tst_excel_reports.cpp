@@ -1,0 +1,427 @@
+#include "DialogAnswers.h"
+#include "Files.h"
+#include "MeddlingServer.h"
+#include "Readers.h"
+#include "TestDesign.h"
+#include "WorkbookReader.h"
+#include "export/ExcelReportTask.h"
+
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ReportType;
+
+// Exports, and declares what the reader then finds as "book".
+#define EXPORT_AND_READ(type)                                                                      \
+    QVERIFY(exported(type));                                                                       \
+    const WorkbookContents book = readWorkbook(path);                                              \
+    QCOMPARE(book.error, QString());                                                               \
+    QCOMPARE(book.flaws, {})
+
+static const QStringList NetworkHeader{"ID",   "Type",    "Name", "IP",
+                                       "Mask", "Gateway", "DNS",  "Remark"};
+static const QStringList AnalogHeader{"ID", "Type", "Name", "Remark"};
+static const QString HeaderStyle = "text bold fill:888888 border:000000 left";
+
+/// The records of all four reports, each with the same number of rows.
+struct Records
+{
+    explicit Records(int count = 2)
+    {
+        for (int i = 1; i <= count; ++i) {
+            const QString n = QString::number(i), ip = "10.0.0." + n;
+            types[0].rows.append({"DC-200", "Door " + n, ip, "255.0.0.0", "10.0.0.254", "", "new"});
+            products.append({1, "IP Camera", "device.ipc.M" + n, "M" + n, "", 10 * i});
+            storage.append({"NVR " + n, ip, n + ".5 TB"});
+            bandwidth.append({"NVR " + n, ip, "4.0", "8.5", "0.0", "12.5"});
+        }
+    }
+
+    QVector<DeviceTypeInfo> types{
+        {1, "IP Camera", true, NetworkHeader, {}},
+        {3, "NVR", true, NetworkHeader, {}},
+        {7, "Switch", false, AnalogHeader, {{"SW-8", "Core", "", "", "", "", "rack"}}}};
+    QVector<AccessoryTypeInfo> accessories{
+        {1, "", true, {{"DC-200", "Door 1", "10.0.0.1", {"WB-1", "WB-2"}, {}, {"4 mm"}}}},
+        {4, "", false, {{"AC-1", "Yard", "", {}, {"H-1"}, {}}}}};
+    QVector<ProductInfo> products;
+    QVector<StorageInfo> storage{{"", "IP", "StorageSize"}};
+    QVector<BandwidthRecord> bandwidth{{"", "IP", "Live", "Record", "Playback", "Total"}};
+};
+
+class ExcelReportsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+    QString path;
+    Records records;
+    DialogAnswers user;
+
+    bool exported(int type)
+    {
+        ExcelReportTask job;
+        const QSignalSpy successes(&job, &Task::success);
+        job.setDeviceTypeData(records.types);
+        job.setAccessoryData(records.accessories);
+        job.setProductInfoData(records.products);
+        job.setStorageData(records.storage);
+        job.setBandwidthData(records.bandwidth);
+        job.setReportType(type);
+        job.setFileName(path);
+        job.run();
+        QTest::qCompare(successes.count(), job.status(), "successes", "status", __FILE__, __LINE__);
+        return job.status() == Task::Written;
+    }
+
+    /// Whether the export fails, and leaves the folder and the file as they were.
+    bool failsWithoutTrace(int type)
+    {
+        const auto state = [this] { return std::pair(entriesOf(folder->path()), readFile(path)); };
+        const auto before = state();
+        return !exported(type) && state() == before;
+    }
+
+private slots:
+    // Refusals are warned of, and here they are meant.
+    void initTestCase() { QLoggingCategory::setFilterRules("default.warning=false"); }
+
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        path = folder->filePath("报告 1.xlsx");
+        records = Records();
+        user.messages.clear();
+    }
+
+    void deviceList()
+    {
+        EXPORT_AND_READ(DeviceList);
+        QCOMPARE(book.sheetNames(), (QStringList{"IP Camera", "NVR", "Switch", "Accessory"}));
+        const SheetContents cameras = book.sheets[0];
+        QCOMPARE(cameras.lines(),
+                 (QStringList{NetworkHeader.join('|'),
+                              "1|DC-200|Door 1|10.0.0.1|255.0.0.0|10.0.0.254||new",
+                              "2|DC-200|Door 2|10.0.0.2|255.0.0.0|10.0.0.254||new"}));
+        QCOMPARE(cameras.cells.keys(HeaderStyle).join(' '), "A1 B1 C1 D1 E1 F1 G1 H1");
+        QCOMPARE(cameras.cells.values().filter("border:000000 left").size(), 3 * 8);
+        QCOMPARE(cameras.cells["A3"], "number border:000000 left");
+        QCOMPARE(cameras.features.filter(":18").size(), 8);
+        QCOMPARE(cameras.features.filter("height"), {"height 1:20"});
+
+        QCOMPARE(book.sheets[1].cells.values(), QVector<QString>(8, HeaderStyle).toList());
+        QCOMPARE(book.sheets[2].lines(), (QStringList{"ID|Type|Name|Remark", "1|SW-8|Core|rack"}));
+        QCOMPARE(book.sheets[2].cells.values().filter("border").size(), 2 * 4);
+        QCOMPARE(book.sheets[3].lines(),
+                 (QStringList{"Device Type|Device Name|IP Address|Bracket|Housing|Lens",
+                              "DC-200|Door 1|10.0.0.1|WB-1;WB-2||4 mm", "AC-1|Yard|||H-1"}));
+        QCOMPARE(book.sheets[3].cells["F1"], "text bold fill:888888 left");
+        QCOMPARE(book.sheets[3].cells["A2"], "text left");
+    }
+
+    void noDeviceTypes()
+    {
+        QVERIFY(makeWorkbook(path, "sheet.title = 'accessory'; book.create_sheet()"));
+        records.types.clear();
+        EXPORT_AND_READ(DeviceList);
+        QCOMPARE(book.sheetNames(), (QStringList{"accessory", "Accessory (2)"}));
+    }
+
+    void products()
+    {
+        TestDesign design;
+        design.setParameters("M1",
+                             {{"Camera", {parameter("Lens", {"2.8", "4"}), parameter("IR", {})}},
+                              {"Bare", {}},
+                              {"Power", {parameter("Input", {"+5 V"})}}});
+        {
+            EXPORT_AND_READ(ProductInformation);
+            QCOMPARE(book.sheetNames(), (QStringList{"Device List", "M1", "M2"}));
+            QCOMPARE(book.sheets[0].lines(), (QStringList{"Main Type|Device Name|Device Number",
+                                                          "IP Camera|M1|10", "IP Camera|M2|20"}));
+            QCOMPARE(book.sheets[0].features.join(','),
+                     "height 1:20,height 2:20,height 3:20,width A:18,width B:18,width C:18");
+            QCOMPARE(book.sheets[0].cells["A1"], "text left");
+            QCOMPARE(book.sheets[1].lines(),
+                     (QStringList{"Camera|Lens|2.8;4", "|IR", "Bare", "Power|Input|+5 V"}));
+            QCOMPARE(book.sheets[1].features.join(','),
+                     "height 1:20,merge A1:A2,width A:30,width B:36,width C:36");
+            QCOMPARE(book.sheets[1].cells.keys("text bold left middle wrap").join(' '), "A1 A3 A4");
+            QCOMPARE(book.sheets[2].rows, {});
+        }
+        design.setLanguage(0);
+        EXPORT_AND_READ(ProductInformation);
+        QCOMPARE(book.sheet("M1").lines(), (QStringList{"Bare", "Power|Input|+5 V"}));
+    }
+
+    void everyProductGetsASheet()
+    {
+        const QString x30(30, 'x');
+        const QVector<QPair<QString, QString>> names{{"a/b:c\\d?e*[f]\n", "a_b_c_d_e__f__"},
+                                                     {"'it's'", "_it's_"},
+                                                     {"", "Sheet"},
+                                                     {"device list", "device list (2)"},
+                                                     {"History", "History (2)"},
+                                                     {"Sheet8", "Sheet8"},
+                                                     {"X", "X"},
+                                                     {"X (2)", "X (2)"},
+                                                     {"x", "x (3)"},
+                                                     {x30 + "'s", x30 + '_'},
+                                                     {x30 + "😀", x30.left(27) + " (2)"},
+                                                     {"<摄像机&_x0041_>", "<摄像机&_x0041_>"}};
+        records.products.clear();
+        QStringList expected{"Device List"};
+        for (const auto &[model, sheet] : names) {
+            records.products.append({1, "NVR", "", model, "", 1});
+            expected << sheet;
+        }
+        EXPORT_AND_READ(ProductInformation);
+        QCOMPARE(book.sheetNames(), expected);
+        QCOMPARE(book.sheets[0].rows[1][1], names[0].first);
+    }
+
+    void figuresLeaveOtherSheetsAlone()
+    {
+        QVERIFY(makeWorkbook(path, "sheet['H2'] = 'beside'; other = book.create_sheet('Costs')\n"
+                                   "fill(other, [3], [4]); chart(other, other)\n"
+                                   "chart(book.create_chartsheet('Plot'), other)"));
+        const WorkbookContents before = readWorkbook(path);
+        EXPORT_AND_READ(Bandwidth);
+        QCOMPARE(book.sheetNames(), (QStringList{"Data", "Costs", "Plot"}));
+        QCOMPARE(book.sheets[0].lines(), (QStringList{"|IP|Live|Record|Playback|Total",
+                                                      "NVR 1|10.0.0.1|4.0|8.5|0.0|12.5||beside",
+                                                      "NVR 2|10.0.0.2|4.0|8.5|0.0|12.5"}));
+        QCOMPARE(book.sheets[0].cells.keys(HeaderStyle).join(' '), "B1 C1 D1 E1 F1");
+        QCOMPARE(book.sheets[0].cells["F3"], "number border:000000 left");
+        QCOMPARE(book.sheet("Costs").features, {"chart 'Costs'!$A$1:$A$2"});
+        for (const char *part : {"xl/worksheets/sheet2.xml", "xl/charts/chart1.xml"})
+            QCOMPARE(book.parts.value(part, "lost"), before.parts[part]);
+    }
+
+    void aHiddenFirstSheetIsShown()
+    {
+        QVERIFY(makeWorkbook(path, "book.create_sheet(); book.active = 1\n"
+                                   "sheet.sheet_state = 'hidden'"));
+        EXPORT_AND_READ(ProductInformation);
+        QCOMPARE(book.activeSheet, "Device List");
+        QVERIFY(!book.sheets[0].features.contains("hidden"));
+    }
+
+    void textsArriveAsTheyAre()
+    {
+        const QStringList texts{"=HYPERLINK(\"a\")",
+                                "+5 V",
+                                "-30 to 60 C",
+                                "@x",
+                                "'A'",
+                                "'",
+                                "007",
+                                "1/3",
+                                "<&>",
+                                "  blanks ",
+                                "two\nlines",
+                                "a\x01z\r",
+                                "_x0041_",
+                                "摄像机 😀",
+                                "May 5"};
+        MeddlingServer server;
+        server.takenForDate = "May 5";
+        records.storage.resize(1);
+        for (const QString &text : texts)
+            records.storage.append({text, "", ""});
+        EXPORT_AND_READ(Storage);
+        QCOMPARE(book.sheets[0].lines(), QStringList{"|IP|StorageSize"} + texts);
+        QCOMPARE(book.sheets[0].cells.values().filter("text").size(), texts.size() + 2);
+
+        records.storage[1].name = QString(QChar(0xFEFF)) + QChar(0) + QChar(0xD800) + QChar(0xFFFF);
+        QVERIFY(exported(Storage));
+        QCOMPARE(readWorkbook(path).error, QString());
+    }
+
+    void libreOfficeShowsTheSame()
+    {
+        records.types[0].rows[0].name = "=1+1";
+        records.bandwidth[1].name = "007";
+        QStringList paths;
+        for (const int type : {DeviceList, ProductInformation, Storage, Bandwidth}) {
+            paths << (path = folder->filePath(QString::number(type) + ".xlsx"));
+            QVERIFY(exported(type));
+        }
+        const QVector<WorkbookContents> books = readWorkbooks(paths);
+        const QStringList tables = convertWithLibreOffice(paths, "csv");
+        for (int i = 0; i < paths.size(); ++i)
+            QCOMPARE(QString(readFile(tables[i])).replace(',', '|'),
+                     books[i].sheets.value(0).lines().join('\n') + '\n');
+    }
+
+    void aShorterReportLeavesNoRowsOver_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("devices") << int(DeviceList);
+        QTest::newRow("products") << int(ProductInformation);
+        QTest::newRow("storage") << int(Storage);
+        QTest::newRow("bandwidth") << int(Bandwidth);
+    }
+
+    void aShorterReportLeavesNoRowsOver()
+    {
+        QFETCH(int, type);
+        QVERIFY(exported(type));
+        const WorkbookContents fresh = readWorkbook(path);
+        records = Records(10);
+        QVERIFY(exported(type));
+        records = Records();
+        EXPORT_AND_READ(type);
+        QCOMPARE(book.sheetNames(), fresh.sheetNames());
+        QCOMPARE(book.sheets[0].rows, fresh.sheets[0].rows);
+        QCOMPARE(book.sheets[0].cells, fresh.sheets[0].cells);
+        QCOMPARE(book.parts["xl/styles.xml"], fresh.parts["xl/styles.xml"]);
+    }
+
+    // Unlike ours, its files keep their texts in a shared list.
+    void overAnExportThatLibreOfficeSavedAgain()
+    {
+        records = Records(10);
+        path = folder->filePath("report.zip");
+        QVERIFY(exported(DeviceList));
+        path = convertWithLibreOffice({path}, "xlsx").constFirst();
+        QCOMPARE(readWorkbook(path).sheet("IP Camera").rows.size(), 11);
+        records = Records();
+        EXPORT_AND_READ(DeviceList);
+        QVERIFY(book.parts.contains("xl/sharedStrings.xml"));
+        QCOMPARE(book.sheets[0].rows.size(), 3);
+    }
+
+    void theUsersOwnRowsStay_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<QStringList>("left");
+        const QString header = "None, 'IP', 'StorageSize'";
+        const QString old = "['Old', '', '1.0 GB']";
+        QTest::newRow("beside") << header << "['Old', '', '1.0 GB', 'mine']"
+                                << QStringList{"|||mine"};
+        QTest::newRow("after a gap")
+            << header << old + ", [], " + old << QStringList{"", "", "Old||1.0 GB"};
+        QTest::newRow("a note") << header << old + ", ['Checked'], " + old
+                                << QStringList{"", "Checked", "Old||1.0 GB"};
+        QTest::newRow("a formula")
+            << header << old + ", ['=A2', '', '9.0 GB']" << QStringList{"", "=A2||9.0 GB"};
+        QTest::newRow("another table")
+            << "None, 'IP', 'Price'" << old << QStringList{"Old||1.0 GB"};
+    }
+
+    void theUsersOwnRowsStay()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, below);
+        QVERIFY(makeWorkbook(path, "fill(sheet, [" + header + "], [1], [2], " + below + ')'));
+        EXPORT_AND_READ(Storage);
+        QTEST(QStringList(book.sheets[0].lines().mid(3)), "left");
+    }
+
+    void aRefusalFailsTheExport_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("refused");
+        const auto add = [](int type, std::initializer_list<const char *> requests) {
+            for (const char *request : requests)
+                QTest::newRow(request) << type << request;
+        };
+        add(DeviceList, {"Sheets", "delete", "Name Switch", "Add(", "Move", "&) Core", "&) H-1",
+                         "Cells", "Value2", "Clear"});
+        add(ProductInformation, {"Name Device List", "&) 20", "&) Camera", "4 mm"});
+        add(Storage, {"2.5 TB", "SaveAs"});
+    }
+
+    void aRefusalFailsTheExport()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, refused);
+        TestDesign design;
+        design.setParameters("M2", {{"Camera", {parameter("Lens", {"4 mm"})}}});
+        records = Records(3);
+        QVERIFY(exported(DeviceList));
+        records = Records();
+        MeddlingServer server;
+        QVERIFY(!exported(4) && !exported(-1));
+        server.refused = refused;
+        QVERIFY(failsWithoutTrace(type));
+    }
+
+    void aWorkbookThatCannotTakeTheReport_data()
+    {
+        QTest::addColumn<QString>("recipe");
+        QTest::newRow("protected sheet") << "sheet.protection.sheet = True";
+        QTest::newRow("locked structure") << "book.security.lockStructure = True";
+        QTest::newRow("chart first") << "chart(book.create_chartsheet('Plot', 0), sheet)";
+        QTest::newRow("array formula")
+            << "cells('<row r=\"1\"><c r=\"J1\"/></row><row r=\"2\"><c r=\"I2\">"
+               "<f t=\"array\" ref=\"H2:I3\">1</f></c></row>')";
+        QTest::newRow("table in use")
+            << "fill(sheet, ['a'], [1]); table(sheet, 'T', 'A1:A2'); sheet['J1'] = '=SUM(T[a])'";
+    }
+
+    void aWorkbookThatCannotTakeTheReport()
+    {
+        QFETCH(QString, recipe);
+        QVERIFY(makeWorkbook(path, recipe));
+        QVERIFY(failsWithoutTrace(DeviceList));
+        QCOMPARE(user.messages, {});
+    }
+
+    void aTextTooLongForACell()
+    {
+        records.storage[1].name.fill('x', 32'768);
+        QVERIFY(failsWithoutTrace(Storage));
+        records.storage[1].name.chop(1);
+        QVERIFY(exported(Storage));
+    }
+
+    void aFileThatIsNoWorkbook()
+    {
+        QVERIFY(exported(Storage));
+        const QByteArray sound = readFile(path);
+        const QByteArray files[] = {
+            "", "Plain text", sound.left(sound.size() / 2),
+            QByteArray(sound).replace(100, 4, "oops"),
+            QByteArray(sound).replace("[Content_Types]", "[Anything else]")};
+        for (const QByteArray &bytes : files) {
+            writeFile(path, bytes);
+            QVERIFY(failsWithoutTrace(Storage));
+            QCOMPARE(std::exchange(user.messages, {}), {"|QAxObject workbook fail!"});
+            QVERIFY(!readWorkbook(path).error.isEmpty());
+        }
+    }
+
+    void aPlaceThatCannotBeWritten()
+    {
+        QVERIFY(exported(Storage));
+        {
+            const FullDisk full(1000);
+            QVERIFY(failsWithoutTrace(Bandwidth));
+        }
+        const OrdinaryUser ordinary(folder->path());
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        for (const QString &locked : {path, folder->path()}) {
+            QFile::setPermissions(locked, readOnly);
+            QVERIFY(failsWithoutTrace(Bandwidth));
+            QFile::setPermissions(locked, readOnly | QFile::WriteOwner);
+        }
+        QVERIFY(exported(Bandwidth));
+        path = folder->filePath("missing/report.xlsx");
+        QVERIFY(failsWithoutTrace(Bandwidth));
+    }
+
+    void noServer()
+    {
+        const automation::ServerOverride none("Excel.Application", {});
+        QVERIFY(failsWithoutTrace(DeviceList));
+        QCOMPARE(user.messages, {"|初始化Excel错误,可能没有安装Office组件!"});
+    }
+};
+
+QTEST_MAIN(ExcelReportsTest)
+#include "tst_excel_reports.moc"

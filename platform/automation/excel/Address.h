@@ -11,6 +11,11 @@ namespace excel {
 
 constexpr QRect WholeSheet(1, 1, 16'384, 1'048'576);
 
+inline qint64 areaOf(const QRect &range)
+{
+    return qint64(range.width()) * range.height();
+}
+
 /// The number of the column whose letters start \a text, as in "AB12"; 0 without any.
 int columnIn(std::string_view text);
 /// The cell "B3"; a point outside the sheet for any other text.

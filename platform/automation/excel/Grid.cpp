@@ -143,14 +143,17 @@ Node Grid::column(int number)
 {
     Node list =
         ensureChild(data.parent(), "cols", {"sheetPr", "dimension", "sheetViews", "sheetFormatPr"});
+    const auto first = [](Node span) { return span.attribute("min").as_int(); };
+    const auto last = [](Node span) { return span.attribute("max").as_int(); };
     Node span =
-        list.find_child([&](Node each) { return each.attribute("max").as_int() >= number; });
-    if (!span || span.attribute("min").as_int() > number) {
-        span = span ? list.insert_child_before("col", span) : list.append_child("col");
+        list.find_child([&](Node each) { return first(each) <= number && number <= last(each); });
+    if (!span) {
+        const Node next = list.find_child([&](Node each) { return first(each) > number; });
+        span = next ? list.insert_child_before("col", next) : list.append_child("col");
     } else {
-        if (span.attribute("min").as_int() < number)
+        if (first(span) < number)
             setAttribute(list.insert_copy_before(span, span), "max", number - 1);
-        if (span.attribute("max").as_int() > number)
+        if (last(span) > number)
             setAttribute(list.insert_copy_after(span, span), "min", number + 1);
     }
     setAttribute(span, "min", number);

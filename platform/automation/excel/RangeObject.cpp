@@ -73,8 +73,7 @@ Answer RangeObject::read(const Request &request)
     if (request.is("hasformula")) {
         // As in Excel, a range of which only some cells have one gives no value.
         const int formulas = sheet.cells->formulasIn(range);
-        return formulas == 0 || formulas == range.width() * range.height() ? QVariant(formulas > 0)
-                                                                           : QVariant();
+        return formulas == 0 || formulas == areaOf(range) ? QVariant(formulas > 0) : QVariant();
     }
     return std::nullopt;
 }
@@ -111,7 +110,7 @@ Worksheet *RangeObject::edit()
 QVariant RangeObject::values() const
 {
     const QVector<QVariantList> rows = sheet.cells->values(range);
-    return range.size() == QSize(1, 1) ? rows[0][0] : QVariantList(rows.begin(), rows.end());
+    return areaOf(range) == 1 ? rows[0][0] : QVariantList(rows.begin(), rows.end());
 }
 
 // One text for one cell, which may be a merged one.

@@ -25,7 +25,7 @@ QRect requestedRange(const Request &request)
     // Operations visit every cell, and a whole sheet has billions.
     constexpr qint64 MaxCells = 10'000'000;
     const QRect range = parseRange(text.replace('$', "").constData());
-    return qint64(range.width()) * range.height() <= MaxCells ? range : QRect();
+    return areaOf(range) <= MaxCells ? range : QRect();
 }
 
 class SheetObject : public Object

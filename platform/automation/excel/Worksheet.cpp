@@ -81,7 +81,7 @@ int Worksheet::formulasIn(const QRect &range) const
 
 bool Worksheet::isOneCell(const QRect &range) const
 {
-    return range.size() == QSize(1, 1)
+    return areaOf(range) == 1
            || part.root()
                   .child("mergeCells")
                   .find_child_by_attribute("ref", rangeName(range).c_str());
@@ -171,7 +171,7 @@ void Worksheet::dissolveMerges(const Test &test)
 
 void Worksheet::merge(const QRect &range)
 {
-    if (range.size() == QSize(1, 1))
+    if (areaOf(range) == 1)
         return;
     dissolveMerges([&](const QRect &other) { return other.intersects(range); });
     for (const Cell &cell : grid.cellsIn(range)) {
@@ -210,8 +210,16 @@ void Worksheet::prepareForSaving()
                  rangeName(grid.extent()).c_str());
     grid.storeFormats();
     mendFormulas();
-    // Merged cells show their first value only, and would hide the others.
+    uncoverValues();
+}
+
+// Merged cells show their first value only, and would hide what was written into the others.
+void Worksheet::uncoverValues()
+{
+    qint64 unmerged = areaOf(written);
     dissolveMerges([&](const QRect &range) {
+        unmerged -= areaOf(range & written);
+        require(unmerged >= 0, "merged ranges overlap");
         const std::vector<Cell> cells = grid.cellsIn(range & written);
         return std::any_of(cells.begin(), cells.end(), [&](const Cell &cell) {
             return cell.node.first_child() && cell.position != range.topLeft();

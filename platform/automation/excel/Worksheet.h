@@ -49,6 +49,7 @@ private:
     void empty(const Cell &cell);
     void setNumber(Cell &cell, const QString &text);
     void mendFormulas();
+    void uncoverValues();
     template <typename Test>
     void dissolveMerges(const Test &test);
 

@@ -23,7 +23,7 @@ static bool isFigure(const QVariant &value)
 
 static bool isDeviceRow(const QVariantList &values)
 {
-    return isFigure(values.value(0));
+    return isFigure(values.value(0)) && (values.value(1).isValid() || values.value(2).isValid());
 }
 
 static bool isProductRow(const QVariantList &values)

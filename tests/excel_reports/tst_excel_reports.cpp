@@ -20,10 +20,9 @@ using namespace ReportType;
     QCOMPARE(book.error, QString());                                                               \
     QCOMPARE(book.flaws, {})
 
-static const QStringList NetworkHeader{"ID",   "Type",    "Name", "IP",
-                                       "Mask", "Gateway", "DNS",  "Remark"};
-static const QStringList AnalogHeader{"ID", "Type", "Name", "Remark"};
-static const QString HeaderStyle = "text bold fill:888888 border:000000 left";
+constexpr const char *NetworkHeader = "ID|Type|Name|IP|Mask|Gateway|DNS|Remark";
+constexpr const char *AnalogHeader = "ID|Type|Name|Remark";
+constexpr const char *HeaderStyle = "text bold fill:888888 border:000000 left";
 
 /// The records of all four reports, each with the same number of rows.
 struct Records
@@ -39,10 +38,13 @@ struct Records
         }
     }
 
-    QVector<DeviceTypeInfo> types{
-        {1, "IP Camera", true, NetworkHeader, {}},
-        {3, "NVR", true, NetworkHeader, {}},
-        {7, "Switch", false, AnalogHeader, {{"SW-8", "Core", "", "", "", "", "rack"}}}};
+    QVector<DeviceTypeInfo> types{{1, "IP Camera", true, QString(NetworkHeader).split('|'), {}},
+                                  {3, "NVR", true, QString(NetworkHeader).split('|'), {}},
+                                  {7,
+                                   "Switch",
+                                   false,
+                                   QString(AnalogHeader).split('|'),
+                                   {{"SW-8", "Core", "", "", "", "", "rack"}}}};
     QVector<AccessoryTypeInfo> accessories{
         {1, "", true, {{"DC-200", "Door 1", "10.0.0.1", {"WB-1", "WB-2"}, {}, {"4 mm"}}}},
         {4, "", false, {{"AC-1", "Yard", "", {}, {"H-1"}, {}}}}};
@@ -102,18 +104,17 @@ private slots:
         QCOMPARE(book.sheetNames(), (QStringList{"IP Camera", "NVR", "Switch", "Accessory"}));
         const SheetContents cameras = book.sheets[0];
         QCOMPARE(cameras.lines(),
-                 (QStringList{NetworkHeader.join('|'),
-                              "1|DC-200|Door 1|10.0.0.1|255.0.0.0|10.0.0.254||new",
+                 (QStringList{NetworkHeader, "1|DC-200|Door 1|10.0.0.1|255.0.0.0|10.0.0.254||new",
                               "2|DC-200|Door 2|10.0.0.2|255.0.0.0|10.0.0.254||new"}));
-        QCOMPARE(cameras.cells.keys(HeaderStyle).join(' '), "A1 B1 C1 D1 E1 F1 G1 H1");
-        QCOMPARE(cameras.cells.values().filter("border:000000 left").size(), 3 * 8);
+        QCOMPARE(cameras.cellsWith(HeaderStyle), "A1 B1 C1 D1 E1 F1 G1 H1");
+        QCOMPARE(cameras.cellsWith("border:000000 left").split(' ').size(), 3 * 8);
         QCOMPARE(cameras.cells["A3"], "number border:000000 left");
         QCOMPARE(cameras.features.filter(":18").size(), 8);
         QCOMPARE(cameras.features.filter("height"), {"height 1:20"});
 
-        QCOMPARE(book.sheets[1].cells.values(), QVector<QString>(8, HeaderStyle).toList());
-        QCOMPARE(book.sheets[2].lines(), (QStringList{"ID|Type|Name|Remark", "1|SW-8|Core|rack"}));
-        QCOMPARE(book.sheets[2].cells.values().filter("border").size(), 2 * 4);
+        QCOMPARE(book.sheets[1].cellsWith(HeaderStyle), "A1 B1 C1 D1 E1 F1 G1 H1");
+        QCOMPARE(book.sheets[2].lines(), (QStringList{AnalogHeader, "1|SW-8|Core|rack"}));
+        QCOMPARE(book.sheets[2].cellsWith("border").split(' ').size(), 2 * 4);
         QCOMPARE(book.sheets[3].lines(),
                  (QStringList{"Device Type|Device Name|IP Address|Bracket|Housing|Lens",
                               "DC-200|Door 1|10.0.0.1|WB-1;WB-2||4 mm", "AC-1|Yard|||H-1"}));
@@ -148,7 +149,7 @@ private slots:
                      (QStringList{"Camera|Lens|2.8;4", "|IR", "Bare", "Power|Input|+5 V"}));
             QCOMPARE(book.sheets[1].features.join(','),
                      "height 1:20,merge A1:A2,width A:30,width B:36,width C:36");
-            QCOMPARE(book.sheets[1].cells.keys("text bold left middle wrap").join(' '), "A1 A3 A4");
+            QCOMPARE(book.sheets[1].cellsWith("text bold left middle wrap"), "A1 A3 A4");
             QCOMPARE(book.sheets[2].rows, {});
         }
         design.setLanguage(0);
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(book.sheets[0].lines(), (QStringList{"|IP|Live|Record|Playback|Total",
                                                       "NVR 1|10.0.0.1|4.0|8.5|0.0|12.5||beside",
                                                       "NVR 2|10.0.0.2|4.0|8.5|0.0|12.5"}));
-        QCOMPARE(book.sheets[0].cells.keys(HeaderStyle).join(' '), "B1 C1 D1 E1 F1");
+        QCOMPARE(book.sheets[0].cellsWith(HeaderStyle), "B1 C1 D1 E1 F1");
         QCOMPARE(book.sheets[0].cells["F3"], "number border:000000 left");
         QCOMPARE(book.sheet("Costs").features, {"chart 'Costs'!$A$1:$A$2"});
         for (const char *part : {"xl/worksheets/sheet2.xml", "xl/charts/chart1.xml"})
@@ -233,7 +234,7 @@ private slots:
             records.storage.append({text, "", ""});
         EXPORT_AND_READ(Storage);
         QCOMPARE(book.sheets[0].lines(), QStringList{"|IP|StorageSize"} + texts);
-        QCOMPARE(book.sheets[0].cells.values().filter("text").size(), texts.size() + 2);
+        QCOMPARE(book.sheets[0].cellsWith("text").split(' ').size(), texts.size() + 2);
 
         records.storage[1].name = QString(QChar(0xFEFF)) + QChar(0) + QChar(0xD800) + QChar(0xFFFF);
         QVERIFY(exported(Storage));
@@ -250,7 +251,9 @@ private slots:
             QVERIFY(exported(type));
         }
         const QVector<WorkbookContents> books = readWorkbooks(paths);
-        const QStringList tables = convertWithLibreOffice(paths, "csv");
+        constexpr const char *AsShown =
+            "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true";
+        const QStringList tables = convertWithLibreOffice(paths, AsShown);
         for (int i = 0; i < paths.size(); ++i)
             QCOMPARE(QString(readFile(tables[i])).replace(',', '|'),
                      books[i].sheets.value(0).lines().join('\n') + '\n');

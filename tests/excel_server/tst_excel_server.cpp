@@ -70,8 +70,9 @@ private slots:
         SAVE_AND_READ(excel);
         QCOMPARE(book.sheets[0].lines(),
                  (QStringList{"12|15.0|-0.25|123456789012345|007|=A1+1", "12"}));
-        QCOMPARE(book.sheets[0].cells.values().join(','),
-                 "number left,text,number left,number left,number left,text left,formula");
+        QCOMPARE(book.sheets[0].cellsWith("number"), "A1 B1 C1 D1");
+        QCOMPARE(book.sheets[0].cellsWith("text"), "A2 E1");
+        QCOMPARE(book.sheets[0].cellsWith("formula"), "F1");
     }
 
     void nothingPointsAtADeletedOrRenamedSheet()

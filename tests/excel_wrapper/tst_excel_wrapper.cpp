@@ -14,13 +14,13 @@ Q_DECLARE_METATYPE(Operation)
 #define GET(call) Operation([](Excel &excel) { return QVariant(excel.call != nullptr); })
 #define RUN(call) Operation([](Excel &excel) { return excel.call, QVariant(); })
 
-static const QString Control = "Excel.Application";
-static const QString ExistingFile = SOURCE_DIR "/CMakeLists.txt";
-static const QString Cell = "Item query Cells(int,int) 2 3";
-static const QString Range = "Item query Range(const QVariant&) \"A1:C3\"";
-static const QString SetValue = " call SetValue(const QVariant&) ";
-static const QString AsText = " call SetNumberFormatLocal(const QVariant&) \"@\"";
-static const QString ByName = "Sheets query Item(const QVariant&) ";
+const QLatin1String Control("Excel.Application");
+constexpr const char *ExistingFile = SOURCE_DIR "/CMakeLists.txt";
+const QLatin1String Cell("Item query Cells(int,int) 2 3");
+const QLatin1String Range("Item query Range(const QVariant&) \"A1:C3\"");
+const QLatin1String SetValue(" call SetValue(const QVariant&) ");
+const QLatin1String AsText(" call SetNumberFormatLocal(const QVariant&) \"@\"");
+const QLatin1String ByName("Sheets query Item(const QVariant&) ");
 
 /// A wrapper with a workbook of two sheets, the first of them current.
 struct Session
@@ -259,7 +259,8 @@ private slots:
     void opensAnExistingFileAndAddsANewOne()
     {
         RecordingServer server(Control);
-        const QString open = "Workbooks query Open(const QString&) \"" + ExistingFile + '"';
+        const QString open =
+            "Workbooks query Open(const QString&) \"" + QString(ExistingFile) + '"';
         {
             Excel excel(ExistingFile, nullptr);
             QCOMPARE(server.take(), (QStringList{"app query Workbooks", open}));

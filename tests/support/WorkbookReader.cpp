@@ -59,6 +59,16 @@ QStringList SheetContents::lines() const
     return lines;
 }
 
+QString SheetContents::cellsWith(const QString &words) const
+{
+    QStringList addresses;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell->contains(words))
+            addresses << cell.key();
+    }
+    return addresses.join(' ');
+}
+
 QStringList WorkbookContents::sheetNames() const
 {
     QStringList names;

@@ -21,6 +21,8 @@ struct SheetContents
 
     /// The rows, each as its texts with "|" between them.
     QStringList lines() const;
+    /// The addresses of the cells whose description contains \a words, with blanks between them.
+    QString cellsWith(const QString &words) const;
 };
 
 struct WorkbookContents

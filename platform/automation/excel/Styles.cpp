@@ -111,13 +111,11 @@ bool Styles::isText(int format) const
 int Styles::changed(int format, Restyle change)
 {
     const quint64 key = quint64(format) << 36 | quint64(change.aspect) << 32 | change.value;
-    auto known = knownChanges.constFind(key);
-    if (known == knownChanges.constEnd()) {
-        const Node copy = formats.list.append_copy(formats.entries[format]);
-        apply(copy, change);
-        known = knownChanges.insert(key, formats.keep(copy));
-    }
-    return *known;
+    if (const auto known = knownChanges.constFind(key); known != knownChanges.constEnd())
+        return *known;
+    const Node copy = formats.list.append_copy(formats.entries[format]);
+    apply(copy, change);
+    return knownChanges[key] = formats.keep(copy);
 }
 
 void Styles::apply(Node format, Restyle change)

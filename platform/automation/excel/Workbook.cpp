@@ -200,7 +200,8 @@ void Workbook::settle()
 
     Renaming renaming;
     QVector<int> newPositions;
-    for (const auto &[sheet, oldName] : std::exchange(settled, current)) {
+    const auto before = std::exchange(settled, current);
+    for (const auto &[sheet, oldName] : before) {
         newPositions.append(positions.value(sheet, -1));
         if (!sheet->entry)
             renaming.lostTables += tablesOn(package, *sheet->relationship.target);

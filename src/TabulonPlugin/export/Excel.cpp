@@ -168,8 +168,8 @@ bool Excel::deleteSheetsExcept(const QString &name)
                 others << on(currentSheet).read("Name").toString();
         }
         others.removeAll(name);
-        for (const QString &other : others) {
-            currentSheet = sheetNamed(sheets, other).object();
+        while (!others.isEmpty()) {
+            currentSheet = sheetNamed(sheets, others.takeFirst()).object();
             on(currentSheet).call("delete");
         }
         return !sheets.isNull();

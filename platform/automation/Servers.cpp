@@ -11,7 +11,6 @@ namespace automation {
 static ServerFactory &factoryOf(const QString &control)
 {
     static std::map<QString, ServerFactory> factories = {
-        // one entry per built-in server, by lower-case control name
         {"excel.application", excel::startApplication},
         {"word.application", word::startApplication},
     };

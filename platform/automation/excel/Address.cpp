@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-namespace excel {
+namespace automation::excel {
 
 static int takeColumn(std::string_view &text)
 {
@@ -48,4 +48,4 @@ std::string rangeName(const QRect &range)
            + Spreadsheet::cellName(range.bottom(), range.right());
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace excel {
+namespace automation::excel {
 
 // A cell is a point and a range a rectangle: x is the column and y the row, both counted from 1.
 
@@ -25,4 +25,4 @@ QRect parseRange(std::string_view text);
 
 std::string rangeName(const QRect &range);
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,9 +3,7 @@
 #include "SheetObjects.h"
 #include "Unusable.h"
 
-using namespace automation;
-
-namespace excel {
+namespace automation::excel {
 namespace {
 
 /// Whether \a action succeeded on the file that the request names; a warning says why not.
@@ -92,4 +90,4 @@ ObjectPtr startApplication()
     return std::make_shared<ApplicationObject>();
 }
 
-} // namespace excel
+} // namespace automation::excel

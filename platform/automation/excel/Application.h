@@ -2,10 +2,10 @@
 
 #include "automation/Object.h"
 
-namespace excel {
+namespace automation::excel {
 
 /// The application object of "Excel.Application". The server edits .xlsx packages in place, so
 /// what it knows nothing about, such as charts and pictures, survives.
-automation::ObjectPtr startApplication();
+ObjectPtr startApplication();
 
-} // namespace excel
+} // namespace automation::excel

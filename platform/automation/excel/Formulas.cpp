@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace excel {
+namespace automation::excel {
 namespace {
 
 constexpr const char *LostReference = "#REF!";
@@ -124,4 +124,4 @@ bool looksBeyondItsSheet(const QString &formula)
     return beyond;
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QSet>
 
-namespace excel {
+namespace automation::excel {
 
 // The text of formulas. Nothing here calculates. Names in keys and sets are case-folded.
 
@@ -22,4 +22,4 @@ QString moved(const QString &formula, QPoint offset);
 /// Whether the result may depend on cells of another sheet.
 bool looksBeyondItsSheet(const QString &formula);
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,7 +3,7 @@
 #include "Spreadsheet.h"
 #include "Unusable.h"
 
-namespace excel {
+namespace automation::excel {
 
 constexpr const char *Damaged = "a sheet is damaged";
 
@@ -161,4 +161,4 @@ Node Grid::column(int number)
     return span;
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace excel {
+namespace automation::excel {
 
 struct Cell
 {
@@ -57,4 +57,4 @@ private:
     std::vector<ColumnFormat> columnFormats;
 };
 
-} // namespace excel
+} // namespace automation::excel

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QUrl>
 
-namespace excel {
+namespace automation::excel {
 
 constexpr const char *ContentTypes = "[Content_Types].xml";
 constexpr const char *BlankContentTypes =
@@ -102,6 +102,13 @@ QString Package::contentTypeOf(const Part &part) const
     return type.attribute("ContentType").value();
 }
 
+bool Package::declares(const char *contentType) const
+{
+    const Node type =
+        find(ContentTypes)->root().find_child_by_attribute("ContentType", contentType);
+    return find(overriddenName(type)) != nullptr;
+}
+
 QSet<Part *> Package::reachableParts() const
 {
     QSet<Part *> reached;
@@ -174,4 +181,4 @@ void Package::save(const QString &path)
     writeZip(path, entries);
 }
 
-} // namespace excel
+} // namespace automation::excel

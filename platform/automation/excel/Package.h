@@ -6,7 +6,7 @@
 
 #include <deque>
 
-namespace excel {
+namespace automation::excel {
 
 struct Relationship
 {
@@ -32,6 +32,8 @@ public:
     /// A relationship of that kind; one without a target when there is none.
     Relationship related(const Part *source, const char *kind) const;
     QString contentTypeOf(const Part &part) const;
+    /// Whether one of the parts is listed with that type.
+    bool declares(const char *contentType) const;
     /// The parts that relationships lead to, with the parts that list those.
     QSet<Part *> reachableParts() const;
 
@@ -56,4 +58,4 @@ private:
     int nodeBudget = 8'000'000; ///< Bounds the memory that the parsed XML takes.
 };
 
-} // namespace excel
+} // namespace automation::excel

@@ -5,7 +5,7 @@
 
 #include <QXmlStreamReader>
 
-namespace excel {
+namespace automation::excel {
 
 // Makes one of the format's namespaces the default one, where the root binds it to a prefix.
 static void dropPrefix(Node root)
@@ -83,4 +83,4 @@ ZipEntry Part::toEntry() const
     return edited ? ZipEntry{entry.name, toXml(root(), Declaration)} : entry;
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -5,7 +5,7 @@
 
 #include <QSet>
 
-namespace excel {
+namespace automation::excel {
 
 /// One file of a package. Unless it is edited, it is saved with the bytes that it came with.
 class Part
@@ -39,4 +39,4 @@ private:
     bool edited = false;
 };
 
-} // namespace excel
+} // namespace automation::excel

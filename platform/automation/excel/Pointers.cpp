@@ -1,6 +1,6 @@
 #include "Pointers.h"
 
-namespace excel {
+namespace automation::excel {
 
 Pointers::Pointers(const Package &package)
 {
@@ -95,4 +95,4 @@ void followPositions(Node workbook, const QVector<int> &newPositions, int firstV
     }
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,7 +3,7 @@
 #include "Formulas.h"
 #include "Package.h"
 
-namespace excel {
+namespace automation::excel {
 
 /// Everything in a package that names cells, sheets or tables: the formulas of cells, charts,
 /// defined names, validations and conditional formats, links, and the sources of pivot tables.
@@ -33,4 +33,4 @@ private:
 /// stands for a deleted sheet.
 void followPositions(Node workbook, const QVector<int> &newPositions, int firstVisible);
 
-} // namespace excel
+} // namespace automation::excel

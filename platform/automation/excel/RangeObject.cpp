@@ -2,9 +2,7 @@
 
 #include <QColor>
 
-using namespace automation;
-
-namespace excel {
+namespace automation::excel {
 
 constexpr int XlLeft = -4131;
 constexpr int XlCenter = -4108;
@@ -146,4 +144,4 @@ bool RangeObject::resize(Worksheet &cells, const Request &request)
     return false;
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,10 +3,10 @@
 #include "Workbook.h"
 #include "automation/Object.h"
 
-namespace excel {
+namespace automation::excel {
 
 /// A range of cells as automation sees it, or the font, borders or interior of one.
-class RangeObject : public automation::Object
+class RangeObject : public Object
 {
 public:
     enum Facet { Cells, Font, Borders, Interior };
@@ -14,17 +14,17 @@ public:
     RangeObject(std::shared_ptr<Workbook> workbook, Sheet &sheet, const QRect &range,
                 Facet facet = Cells);
 
-    automation::ObjectPtr query(const automation::Request &request) override;
-    automation::Answer call(const automation::Request &request) override;
-    automation::Answer read(const automation::Request &request) override;
-    bool write(const automation::Request &request) override;
+    ObjectPtr query(const Request &request) override;
+    Answer call(const Request &request) override;
+    Answer read(const Request &request) override;
+    bool write(const Request &request) override;
 
 private:
     /// The sheet's cells, for a change; null when the sheet is deleted or protected.
     Worksheet *edit();
     QVariant values() const;
     bool enter(Worksheet &cells, const QVariant &value);
-    bool resize(Worksheet &cells, const automation::Request &request);
+    bool resize(Worksheet &cells, const Request &request);
 
     std::shared_ptr<Workbook> workbook;
     Sheet &sheet;
@@ -32,4 +32,4 @@ private:
     Facet facet;
 };
 
-} // namespace excel
+} // namespace automation::excel

@@ -2,9 +2,7 @@
 
 #include "RangeObject.h"
 
-using namespace automation;
-
-namespace excel {
+namespace automation::excel {
 namespace {
 
 constexpr int XlSheetVisible = -1;
@@ -125,4 +123,4 @@ ObjectPtr sheetsObject(std::shared_ptr<Workbook> workbook)
     return std::make_shared<SheetsObject>(std::move(workbook));
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,9 +3,9 @@
 #include "Workbook.h"
 #include "automation/Object.h"
 
-namespace excel {
+namespace automation::excel {
 
 /// The "Sheets" collection of a workbook.
-automation::ObjectPtr sheetsObject(std::shared_ptr<Workbook> workbook);
+ObjectPtr sheetsObject(std::shared_ptr<Workbook> workbook);
 
-} // namespace excel
+} // namespace automation::excel

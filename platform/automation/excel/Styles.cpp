@@ -3,7 +3,7 @@
 #include "Schema.h"
 #include "Unusable.h"
 
-namespace excel {
+namespace automation::excel {
 
 // Excel takes the first two fills to be these, whatever a file says.
 const char *const Styles::Blank =
@@ -178,4 +178,4 @@ int Styles::numberFormatFor(uint decimals)
     return id;
 }
 
-} // namespace excel
+} // namespace automation::excel

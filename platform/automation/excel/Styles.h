@@ -4,7 +4,7 @@
 
 #include <QHash>
 
-namespace excel {
+namespace automation::excel {
 
 /// One change to the format of a cell.
 struct Restyle
@@ -63,4 +63,4 @@ private:
     QHash<quint64, int> knownChanges;
 };
 
-} // namespace excel
+} // namespace automation::excel

@@ -3,7 +3,7 @@
 #include "Pointers.h"
 #include "Unusable.h"
 
-namespace excel {
+namespace automation::excel {
 
 static QString nameOf(const Part &table)
 {
@@ -56,4 +56,4 @@ void dissolveOverwrittenTables(const Package &package, Part &sheet, const Worksh
     }
 }
 
-} // namespace excel
+} // namespace automation::excel

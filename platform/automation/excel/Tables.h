@@ -3,7 +3,7 @@
 #include "Package.h"
 #include "Worksheet.h"
 
-namespace excel {
+namespace automation::excel {
 
 // Ranges that the user has formatted as tables. A table repeats its header and totals cells in a
 // part of its own, and Excel takes a difference between the two for damage.
@@ -15,4 +15,4 @@ QSet<QString> tablesOn(const Package &package, const Part &sheet);
 /// when a formula needs such a table.
 void dissolveOverwrittenTables(const Package &package, Part &sheet, const Worksheet &cells);
 
-} // namespace excel
+} // namespace automation::excel

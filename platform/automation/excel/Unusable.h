@@ -1,6 +1,6 @@
 #pragma once
 
-namespace excel {
+namespace automation::excel {
 
 /// Thrown while a workbook is opened or saved, when no sound file can come of it.
 struct Unusable
@@ -14,4 +14,4 @@ inline void require(bool condition, const char *reasonOtherwise)
         throw Unusable{reasonOtherwise};
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -6,8 +6,9 @@
 #include "Tables.h"
 #include "Unusable.h"
 
-namespace excel {
+namespace automation::excel {
 
+constexpr const char *StylesType = SPREADSHEET_TYPE "styles+xml";
 constexpr const char *BlankWorkbook =
     "<workbook xmlns='" SPREADSHEET_NAMESPACE "' xmlns:r='" REFERENCE_NAMESPACE "'>"
     "<bookViews><workbookView/></bookViews><sheets/></workbook>";
@@ -55,10 +56,9 @@ void Workbook::load()
             "it is no workbook");
 
     Part *stylesPart = package.related(part, "styles").target;
-    if (!stylesPart)
-        stylesPart =
-            package.add(part, "styles", "styles", SPREADSHEET_TYPE "styles+xml", Styles::Blank)
-                .target;
+    // Styles that have lost their relationship may be in use all the same: they get no second set.
+    if (!stylesPart && !package.declares(StylesType))
+        stylesPart = package.add(part, "styles", "styles", StylesType, Styles::Blank).target;
     require(hasRoot(stylesPart, {"styleSheet"}), "the styles are damaged");
     styles.emplace(*stylesPart);
 
@@ -241,4 +241,4 @@ void Workbook::save(const QString &path)
     saved = true;
 }
 
-} // namespace excel
+} // namespace automation::excel

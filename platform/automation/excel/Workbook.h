@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace excel {
+namespace automation::excel {
 
 struct Sheet
 {
@@ -62,4 +62,4 @@ private:
     QSet<uint> takenIds;
 };
 
-} // namespace excel
+} // namespace automation::excel

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace excel {
+namespace automation::excel {
 
 // The cell's value; none when it is damaged.
 static std::optional<QVariant> valueOf(Node cell, const QStringList &sharedStrings)
@@ -249,4 +249,4 @@ void Worksheet::mendFormulas()
     }
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -5,7 +5,7 @@
 
 #include <QVariant>
 
-namespace excel {
+namespace automation::excel {
 
 /// The cells of one sheet: their values, formats and merges.
 class Worksheet
@@ -62,4 +62,4 @@ private:
     QHash<int, SharedFormula> overwrittenFormulas;
 };
 
-} // namespace excel
+} // namespace automation::excel

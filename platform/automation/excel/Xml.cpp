@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace excel {
+namespace automation::excel {
 
 std::string_view localName(std::string_view name)
 {
@@ -112,4 +112,4 @@ QString stringIn(Node item)
     return text;
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 #include <string_view>
 
-namespace excel {
+namespace automation::excel {
 
 using Node = pugi::xml_node;
 using Names = std::initializer_list<std::string_view>;
@@ -55,4 +55,4 @@ QString decodeText(const char *stored);
 /// The text of a shared or inline string, whether in one piece or in formatted runs.
 QString stringIn(Node item);
 
-} // namespace excel
+} // namespace automation::excel

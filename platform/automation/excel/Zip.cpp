@@ -8,7 +8,7 @@
 #include <memory>
 #include <zip.h>
 
-namespace excel {
+namespace automation::excel {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
@@ -90,4 +90,4 @@ void writeZip(const QString &path, const ZipEntries &entries)
             "the file cannot be written");
 }
 
-} // namespace excel
+} // namespace automation::excel

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace excel {
+namespace automation::excel {
 
 struct ZipEntry
 {
@@ -21,4 +21,4 @@ ZipEntries readZip(const QString &path);
 /// Replaces the file at \a path as a whole, or leaves it alone and throws Unusable.
 void writeZip(const QString &path, const ZipEntries &entries);
 
-} // namespace excel
+} // namespace automation::excel

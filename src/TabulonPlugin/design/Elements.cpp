@@ -25,3 +25,11 @@ QList<Element *> devicesOf(Element *element)
         return static_cast<PluralElement *>(element)->elements();
     return {element};
 }
+
+QList<Element *> devicesOf(const QMap<QString, Element *> &elements)
+{
+    QList<Element *> devices;
+    for (Element *element : elements)
+        devices += devicesOf(element);
+    return devices;
+}

@@ -1,7 +1,8 @@
 #include "PdfPrinter.h"
 
+#include "OutputFiles.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -15,8 +16,7 @@ PdfPrinter::PdfPrinter()
 void PdfPrinter::print(const QTextDocument &document, const QString &fileName)
 {
     const QTemporaryDir folder;
-    QSaveFile file(fileName);
-    if (!folder.isValid() || fileName.isEmpty() || !file.open(QIODevice::WriteOnly))
+    if (!folder.isValid() || fileName.isEmpty())
         return;
 
     QFile draft(folder.path() + "/draft.pdf");
@@ -26,7 +26,6 @@ void PdfPrinter::print(const QTextDocument &document, const QString &fileName)
         return;
 
     const QByteArray pdf = draft.readAll();
-    // commit() overlooks a failure of its own flush.
-    if (pdf.trimmed().endsWith("%%EOF") && file.write(pdf) == pdf.size() && file.flush())
-        file.commit();
+    if (pdf.trimmed().endsWith("%%EOF"))
+        OutputFiles::saveBytes(pdf, fileName);
 }

@@ -23,7 +23,10 @@ QString PictureFolder::picturePath()
 
 QString pdfExportPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/text.pdf";
+    // A new account has no documents folder yet.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return folder + "/text.pdf";
 }
 
 QString PictureFolder::picturePath()

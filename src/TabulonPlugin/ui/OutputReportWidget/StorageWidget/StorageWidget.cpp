@@ -1,0 +1,105 @@
+#include "StorageWidget.h"
+
+#include "StorageModel.h"
+#include "design/Elements.h"
+#include "design/Figures.h"
+#include "design/NvrChannels.h"
+#include "ui/OutputReportWidget/BarChart.h"
+#include "ui/OutputReportWidget/Tables.h"
+#include "ui_StorageWidget.h"
+
+#include <PlotmereFramework/Services.h>
+
+#include <cmath>
+
+StorageWidget::StorageWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::StorageWidget>())
+{
+    ui->setupUi(this);
+    model = new StorageModel(this);
+    ui->deviceTreeView->setModel(model);
+    ui->deviceTreeView->setColumnWidth(0, LabelColumnWidth);
+    barWidget = BarChart::initBarWidget(this, ui->scrollArea);
+    BarChart::initAxis(barWidget);
+    loadStorage();
+}
+
+StorageWidget::~StorageWidget() = default;
+
+void StorageWidget::loadStorage()
+{
+    DataFrame *frame = PUBLIC_GRAPHICS::currentDataFrame();
+    if (!frame)
+        return;
+
+    QVector<double> sizes;
+    QStringList names;
+    const QList<Element *> nvrs = nvrsOf(frame);
+    for (Element *nvr : nvrs) {
+        const StorageRow row{attributeText(nvr, AttributeKey::name()),
+                             attributeText(nvr, AttributeKey::ip()),
+                             figureText(calculateStorageSize(nvr))};
+        model->addStorage(row);
+        ui->deviceTreeView->setColumnWidth(model->columnCount() - 1, NvrColumnWidth);
+        sizes << row.size.toDouble(); // Always in GB, whichever unit the table shows.
+        names << row.name;
+    }
+    BarChart::setBarData(barWidget, BarChart::createBarData(sizes, names));
+    nvrFound = !nvrs.isEmpty();
+}
+
+double StorageWidget::calculateStorageSize(Element *nvr)
+{
+    const QVector<int> channels = linkedChannels(nvr);
+    double total = 0;
+    for (int channel : channels) {
+        const QString bitrateKey = channelKey(channel, QStringLiteral("recording/bitrate"));
+        if (!nvr->hasAttribute(bitrateKey))
+            continue;
+        const double bitrate = finiteNumber(attributeOf(nvr, bitrateKey));
+        total += PUBLIC_CALCULATE::calculateDiskSize(bitrate, recordHours(nvr, channel));
+    }
+    return total;
+}
+
+int StorageWidget::recordHours(Element *nvr, int channel)
+{
+    const QString number = QString::number(channel);
+    const int weeks = wholeNumber(attributeOf(nvr, "recordWeeks/" + number));
+    const QVariantMap schedule = parseSchedule(attributeText(nvr, "record/" + number));
+    double hoursPerWeek = 0;
+    for (const QVariant &hours : schedule)
+        hoursPerWeek += finiteNumber(hours);
+    return clampedToInt(std::ceil(weeks * hoursPerWeek));
+}
+
+QVariantMap StorageWidget::parseSchedule(const QString &text)
+{
+    QVariantMap schedule;
+    const QVector<QStringRef> parts = text.splitRef(';');
+    for (const QStringRef &part : parts) {
+        const int comma = part.indexOf(',');
+        if (comma >= 0 && comma == part.lastIndexOf(','))
+            schedule.insert(part.left(comma).toString(), part.mid(comma + 1).toString());
+    }
+    return schedule;
+}
+
+QString StorageWidget::formatSchedule(const QVariantMap &schedule)
+{
+    QStringList parts;
+    for (auto day = schedule.begin(); day != schedule.end(); ++day)
+        parts << day.key() + ',' + day.value().toString();
+    return parts.join(';');
+}
+
+QVector<StorageInfo> StorageWidget::getStorageData() const
+{
+    QVector<StorageInfo> records;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        records.append({headerText(model, column), cellText(model, StorageModel::IpRow, column),
+                        cellText(model, StorageModel::SizeRow, column)});
+    }
+    return records;
+}

@@ -19,6 +19,8 @@ QByteArray runProgram(const QString &program, const QStringList &arguments)
 
 QStringList convertWithLibreOffice(const QStringList &paths, const QString &format)
 {
+    if (paths.isEmpty())
+        return {};
     // With a profile of its own, LibreOffice does not hand the work to another running copy.
     static const QTemporaryDir profile;
     const QDir folder = QFileInfo(paths.first()).absoluteDir();

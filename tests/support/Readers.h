@@ -4,6 +4,9 @@
 
 // Other people's programs, by which exported files are judged.
 
+/// The Python that has the distribution's openpyxl, whichever comes first in the PATH.
+constexpr char SystemPython[] = "/usr/bin/python3";
+
 /// Runs a program to its end and gives what it printed. A failure is a warning and no output.
 QByteArray runProgram(const QString &program, const QStringList &arguments);
 

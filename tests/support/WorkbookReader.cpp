@@ -6,11 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// The system's Python is the one that has the distribution's openpyxl.
 static QByteArray runScript(const QString &name, const QStringList &arguments)
 {
-    return runProgram("/usr/bin/python3",
-                      QStringList{SOURCE_DIR "/tests/support/" + name} + arguments);
+    return runProgram(SystemPython, QStringList{SOURCE_DIR "/tests/support/" + name} + arguments);
 }
 
 static QStringList textsIn(const QJsonValue &array)

@@ -213,4 +213,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WordWrapperTest)
-#include "tst_wordwrapper.moc"
+#include "tst_word_wrapper.moc"

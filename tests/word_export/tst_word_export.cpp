@@ -352,4 +352,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WordExportTest)
-#include "tst_wordexport.moc"
+#include "tst_word_export.moc"

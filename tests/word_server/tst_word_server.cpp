@@ -227,4 +227,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(WordServerTest)
-#include "tst_wordserver.moc"
+#include "tst_word_server.moc"

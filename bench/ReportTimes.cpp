@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char DeviceTable[] = "tableViewDeviceList";
+constexpr int NameColumn = 2;
 constexpr int AddressColumn = 3;
 
 /// A user with a stopwatch, which runs from the chosen file name to the result message.
@@ -99,6 +100,7 @@ void timeReportReferences(const TextRows &rows, Measurements &times)
         }
     });
     times.time("bare sort", [&] { model.sort(AddressColumn); });
+    model.sort(NameColumn); // Back in its first order, the model goes much faster.
 
     const QTemporaryDir folder;
     times.time("libxlsxwriter",

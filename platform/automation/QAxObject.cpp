@@ -60,7 +60,10 @@ QAxObject *QAxObject::query(const char *signature, const Arguments &...arguments
         if (last && last->object == found)
             return last;
     }
-    auto *child = new QAxObject(this);
+    auto *child = new QAxObject;
+    // Nobody listens, and an export would send two events for each of its 320,000 objects.
+    child->d_ptr->sendChildEvents = false;
+    child->setParent(this);
     child->object = std::move(found);
     return child;
 }

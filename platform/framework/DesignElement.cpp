@@ -15,11 +15,11 @@ QString Element::getType(int level) const
 
 namespace standin {
 
-DesignElement::DesignElement(QString id, QString type, QVariantHash attributes,
+DesignElement::DesignElement(QString id, QString type, const QVariantHash &attributes,
                              DesignElement *group)
     : id_(std::move(id))
     , type(std::move(type))
-    , attributes(std::move(attributes))
+    , attributes(attributes)
     , group(group)
 {
     if (group)
@@ -34,12 +34,13 @@ bool DesignElement::isIn(const QString &category) const
 
 QString DesignElement::name() const
 {
-    return attributes.value(QStringLiteral("base/text")).toString();
+    return attribute(QStringLiteral("base/text"), nullptr, nullptr).toString();
 }
 
 QVariant DesignElement::attribute(const QString &key, bool *, int *) const
 {
-    return attributes.value(key);
+    const QVariant *value = attributes.find(key);
+    return value ? *value : QVariant();
 }
 
 } // namespace standin

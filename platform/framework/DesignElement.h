@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Attributes.h"
+
 #include <PlotmereFramework/Element.h>
 
 #include <QPointF>
@@ -14,7 +16,7 @@ class FRAMEWORK_EXPORT DesignElement final : public PluralElement
 {
 public:
     /// Becomes the last member of \a group, if one is given.
-    DesignElement(QString id, QString type, QVariantHash attributes, DesignElement *group);
+    DesignElement(QString id, QString type, const QVariantHash &attributes, DesignElement *group);
 
     QString id() const { return id_; }
     /// Whether the type key starts with \a category, on whole dot-separated parts.
@@ -24,7 +26,7 @@ public:
     QString name() const override;
     Element *parentElement() const override { return group; }
     QVariant attribute(const QString &key, bool *flag, int *code) const override;
-    bool hasAttribute(const QString &key) const override { return attributes.contains(key); }
+    bool hasAttribute(const QString &key) const override { return attributes.find(key); }
     QList<Element *> elements() const override { return members; }
 
     /// Where the design file puts the element, if it says.
@@ -33,7 +35,7 @@ public:
 private:
     QString id_;
     QString type;
-    QVariantHash attributes;
+    Attributes attributes;
     DesignElement *group;
     QList<Element *> members;
 };

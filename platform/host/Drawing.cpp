@@ -77,7 +77,7 @@ QImage Drawing::capture() const
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(Smooth);
-    scene()->render(&painter, image.rect(), source);
+    scene()->render(&painter, image.rect(), source, Qt::IgnoreAspectRatio);
     return image;
 }
 

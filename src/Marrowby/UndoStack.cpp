@@ -22,8 +22,8 @@ bool UndoStack::push(UndoStep *step)
     discardRedoBranch();
     top = ++index;
     base = qMax(0, index - maxCount);
-    steps.insert(top, step);
-    info.insert(top, step->text());
+    steps.insert(steps.constEnd(), top, step);
+    info.insert(info.constEnd(), top, step->text());
     discardUpToBase();
     publishChange();
     return true;

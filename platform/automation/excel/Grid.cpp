@@ -107,7 +107,7 @@ void Grid::storeFormats()
 {
     for (const auto &[number, row] : rows) {
         for (const Cell &cell : row.cells)
-            setAttribute(cell.node, "s", cell.format);
+            setAttribute(cell.node, "s", std::to_string(cell.format).c_str());
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <PlotmereFramework/Services.h>
 
+#include <QStringBuilder>
+
 // Far above any recorder; it keeps a damaged channel count from hanging the host.
 constexpr int MostChannels = 65536;
 
@@ -36,5 +38,5 @@ QVector<int> linkedChannels(Element *nvr)
 
 QString channelKey(int channel, const QString &attribute)
 {
-    return QLatin1String("channel/") + QString::number(channel) + '/' + attribute;
+    return QLatin1String("channel/") % QString::number(channel) % '/' % attribute;
 }

@@ -87,3 +87,12 @@ QStringList headerTexts(const QStandardItemModel *model)
         texts << headerText(model, column);
     return texts;
 }
+
+void showFigureTable(QTreeView *view, QStandardItemModel *model)
+{
+    constexpr int LabelWidth = 120;
+    constexpr int NvrWidth = 140;
+    view->setModel(model);
+    for (int column = 0; column < model->columnCount(); ++column)
+        view->setColumnWidth(column, column == 0 ? LabelWidth : NvrWidth);
+}

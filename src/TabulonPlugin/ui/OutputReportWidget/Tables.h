@@ -25,5 +25,6 @@ QString cellText(const QStandardItemModel *model, int row, int column);
 QString headerText(const QStandardItemModel *model, int column);
 QStringList headerTexts(const QStandardItemModel *model);
 
-/// The bandwidth and storage tables: a column of labels, then one column per NVR.
-enum FigureColumnWidth { LabelColumnWidth = 120, NvrColumnWidth = 140 };
+/// Shows a bandwidth or storage table: a column of labels, then one column per NVR. Fill the model
+/// first, since a view measures all columns again for each one that is added.
+void showFigureTable(QTreeView *view, QStandardItemModel *model);

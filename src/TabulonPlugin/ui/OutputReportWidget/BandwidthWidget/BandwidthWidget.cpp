@@ -19,10 +19,10 @@ BandwidthWidget::BandwidthWidget(QWidget *parent)
 {
     ui->setupUi(this);
     model = new QStandardItemModel(this);
-    ui->tableWidget->setModel(model);
     barWidget = BarChart::initBarWidget(this, ui->scrollArea_2);
     BarChart::initAxis(barWidget);
     loadData();
+    showFigureTable(ui->tableWidget, model);
 }
 
 BandwidthWidget::~BandwidthWidget() = default;
@@ -38,9 +38,10 @@ void BandwidthWidget::loadData()
     QStringList names;
     const QList<Element *> nvrs = nvrsOf(frame);
     for (Element *nvr : nvrs) {
-        const double liveView = calculateBandwidth(nvr, "network");
-        const double playback = calculateBandwidth(nvr, "playback");
-        const double record = calculateBandwidth(nvr, "recording");
+        const QVector<int> channels = linkedChannels(nvr);
+        const double liveView = calculateBandwidth(nvr, channels, "network");
+        const double playback = calculateBandwidth(nvr, channels, "playback");
+        const double record = calculateBandwidth(nvr, channels, "recording");
         const BandwidthRow row{attributeText(nvr, AttributeKey::name()),
                                attributeText(nvr, AttributeKey::ip()),
                                figureText(liveView),
@@ -56,10 +57,10 @@ void BandwidthWidget::loadData()
     BarChart::setBarData(barWidget, BarChart::createBarData(totals, names));
 }
 
-double BandwidthWidget::calculateBandwidth(Element *nvr, const QString &kind)
+double BandwidthWidget::calculateBandwidth(Element *nvr, const QVector<int> &channels,
+                                           const QString &kind)
 {
     const QString attribute = kind + "/bandwidth";
-    const QVector<int> channels = linkedChannels(nvr);
     double sum = 0;
     for (int channel : channels)
         sum += finiteNumber(attributeOf(nvr, channelKey(channel, attribute)));
@@ -71,13 +72,10 @@ void BandwidthWidget::fillTable(const QVector<BandwidthRow> &rows)
     appendReadOnlyColumn(model, QString(),
                          {tr("IP"), tr("Live View(Mbps)"), tr("Record(Mbps)"), tr("Playback(Mbps)"),
                           tr("Total(Mbps)")});
-    QVector<int> widths{LabelColumnWidth};
     for (const BandwidthRow &row : rows) {
         appendReadOnlyColumn(model, row.name,
                              {row.ip, row.liveView, row.record, row.playback, row.total});
-        widths << NvrColumnWidth;
     }
-    setColumnWidths(ui->tableWidget, widths);
 }
 
 QVector<BandwidthRecord> BandwidthWidget::getBandwidthData() const

@@ -44,7 +44,8 @@ public:
 
 private:
     void loadData();
-    static double calculateBandwidth(Element *nvr, const QString &kind);
+    static double calculateBandwidth(Element *nvr, const QVector<int> &channels,
+                                     const QString &kind);
     void fillTable(const QVector<BandwidthRow> &rows);
 
     std::unique_ptr<Ui::BandwidthWidget> ui;

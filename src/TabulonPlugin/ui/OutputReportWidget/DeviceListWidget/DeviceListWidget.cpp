@@ -86,7 +86,13 @@ DeviceListWidget::DeviceListWidget(QWidget *parent)
     setCurrentModel(typeOf(ui->toolButton_1));
 }
 
-DeviceListWidget::~DeviceListWidget() = default;
+// As a QStandardItemModel goes, it searches for each item from where that first stood. After a
+// sort this takes quadratic time, a second for 10,000 rows, unless the rows are put back first.
+DeviceListWidget::~DeviceListWidget()
+{
+    for (auto model = models.cbegin(); model != models.cend(); ++model)
+        model.value()->sort(DeviceColumn::Id, Qt::AscendingOrder);
+}
 
 void DeviceListWidget::initModels()
 {

@@ -6,6 +6,27 @@
 
 #include <Quorvel/Utilities.h>
 
+namespace {
+
+/// Loads its picture when that is first asked for: of hundreds of rows, few are ever on show.
+class PictureItem : public QStandardItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role != Qt::DecorationRole)
+            return QStandardItem::data(role);
+        if (!icon.isValid())
+            icon = QIcon(QPixmap(data(ProductListModel::PicturePathRole).toString()));
+        return icon;
+    }
+
+private:
+    mutable QVariant icon;
+};
+
+} // namespace
+
 ProductListModel::ProductListModel(QObject *parent)
     : QStandardItemModel(parent)
 {
@@ -28,11 +49,9 @@ void ProductListModel::loadMainTypes()
 void ProductListModel::addProduct(const ProductCount &product, const QString &key)
 {
     const QString mainType = mainTypeFromKey(key);
-    const QString picturePath = kelui::GetTargetPath() + product.picture;
 
-    auto *image = new QStandardItem;
-    image->setIcon(QPixmap(picturePath));
-    image->setData(picturePath, PicturePathRole);
+    auto *image = new PictureItem;
+    image->setData(kelui::GetTargetPath() + product.picture, PicturePathRole);
     image->setData(mainType, MainTypeKeyRole);
 
     auto *mainTypeItem = new QStandardItem(mainTypeName(mainType));

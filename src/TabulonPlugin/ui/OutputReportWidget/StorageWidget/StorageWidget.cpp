@@ -10,6 +10,8 @@
 
 #include <PlotmereFramework/Services.h>
 
+#include <QStringBuilder>
+
 #include <cmath>
 
 StorageWidget::StorageWidget(QWidget *parent)
@@ -18,11 +20,10 @@ StorageWidget::StorageWidget(QWidget *parent)
 {
     ui->setupUi(this);
     model = new StorageModel(this);
-    ui->deviceTreeView->setModel(model);
-    ui->deviceTreeView->setColumnWidth(0, LabelColumnWidth);
     barWidget = BarChart::initBarWidget(this, ui->scrollArea);
     BarChart::initAxis(barWidget);
     loadStorage();
+    showFigureTable(ui->deviceTreeView, model);
 }
 
 StorageWidget::~StorageWidget() = default;
@@ -41,7 +42,6 @@ void StorageWidget::loadStorage()
                              attributeText(nvr, AttributeKey::ip()),
                              figureText(calculateStorageSize(nvr))};
         model->addStorage(row);
-        ui->deviceTreeView->setColumnWidth(model->columnCount() - 1, NvrColumnWidth);
         sizes << row.size.toDouble(); // Always in GB, whichever unit the table shows.
         names << row.name;
     }
@@ -52,26 +52,31 @@ void StorageWidget::loadStorage()
 double StorageWidget::calculateStorageSize(Element *nvr)
 {
     const QVector<int> channels = linkedChannels(nvr);
+    QHash<QString, double> hoursBySchedule; // A recorder's channels share a few schedules.
     double total = 0;
     for (int channel : channels) {
         const QString bitrateKey = channelKey(channel, QStringLiteral("recording/bitrate"));
         if (!nvr->hasAttribute(bitrateKey))
             continue;
+        const QString number = QString::number(channel);
         const double bitrate = finiteNumber(attributeOf(nvr, bitrateKey));
-        total += PUBLIC_CALCULATE::calculateDiskSize(bitrate, recordHours(nvr, channel));
+        const int weeks = wholeNumber(attributeOf(nvr, QLatin1String("recordWeeks/") % number));
+        const QString schedule = attributeText(nvr, QLatin1String("record/") % number);
+        if (!hoursBySchedule.contains(schedule))
+            hoursBySchedule.insert(schedule, hoursOf(schedule));
+        const int recordHours = clampedToInt(std::ceil(weeks * hoursBySchedule.value(schedule)));
+        total += PUBLIC_CALCULATE::calculateDiskSize(bitrate, recordHours);
     }
     return total;
 }
 
-int StorageWidget::recordHours(Element *nvr, int channel)
+double StorageWidget::hoursOf(const QString &schedule)
 {
-    const QString number = QString::number(channel);
-    const int weeks = wholeNumber(attributeOf(nvr, "recordWeeks/" + number));
-    const QVariantMap schedule = parseSchedule(attributeText(nvr, "record/" + number));
-    double hoursPerWeek = 0;
-    for (const QVariant &hours : schedule)
-        hoursPerWeek += finiteNumber(hours);
-    return clampedToInt(std::ceil(weeks * hoursPerWeek));
+    const QVariantMap days = parseSchedule(schedule);
+    double sum = 0;
+    for (const QVariant &hours : days)
+        sum += finiteNumber(hours);
+    return sum;
 }
 
 QVariantMap StorageWidget::parseSchedule(const QString &text)

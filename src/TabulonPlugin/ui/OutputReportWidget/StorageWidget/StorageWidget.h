@@ -38,7 +38,7 @@ public:
 private:
     void loadStorage();
     static double calculateStorageSize(Element *nvr);
-    static int recordHours(Element *nvr, int channel);
+    static double hoursOf(const QString &schedule);
 
     std::unique_ptr<Ui::StorageWidget> ui;
     StorageModel *model = nullptr;

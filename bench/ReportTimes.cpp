@@ -41,7 +41,7 @@ void timeExports(const ReportDriver &report, Measurements &times)
 {
     const QTemporaryDir folder;
     TimingUser user;
-    for (const QString &page : ReportDriver::exportablePages()) {
+    for (const QString &page : ReportDriver::ExportablePages) {
         report.click(page);
         user.fileName = folder.filePath(page);
         report.chooseExport("Export Excel");
@@ -49,7 +49,7 @@ void timeExports(const ReportDriver &report, Measurements &times)
         report.chooseExport("Export Word");
         times.add(page + ".doc", user.milliseconds);
     }
-    if (user.messages.count("Hint|Exported") != 2 * ReportDriver::exportablePages().size())
+    if (user.messages.count("Hint|Exported") != 2 * ReportDriver::ExportablePages.size())
         qFatal("an export failed: %s", qPrintable(user.messages.join(", ")));
 }
 

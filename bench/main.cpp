@@ -56,8 +56,7 @@ void printGrowth(const Measurements &large, const Measurements &small)
     const QStringList titles{"Device List", "Product Information", "Bandwidth", "Storage"};
     for (int page = 0; page < titles.size(); ++page) {
         for (const char *suffix : {".xlsx", ".doc"})
-            print(titles[page] + " to " + suffix,
-                  ReportDriver::exportablePages().at(page) + suffix);
+            print(titles[page] + " to " + suffix, ReportDriver::ExportablePages.at(page) + suffix);
     }
 }
 
@@ -66,11 +65,18 @@ void printPeakMemory(const QString &design)
     constexpr int LimitMegabytes = 300;
     const QTemporaryDir folder;
     const QStringList said = runHostWithRobot(design, folder.path());
-    if (said.count("Hint|Exported") != 2 * ReportDriver::exportablePages().size())
+    if (said.count("Hint|Exported") != 2 * ReportDriver::ExportablePages.size())
         qFatal("the host did not export every page: %s", qPrintable(said.join(", ")));
     const int megabytes = said.last().section(' ', -1).toInt() / 1024;
     std::printf("| Peak memory of the host through all exports | %d MB | | | %d MB | %s |\n",
                 megabytes, LimitMegabytes, megabytes <= LimitMegabytes ? "met" : "**missed**");
+}
+
+// The offscreen platform complains about every dialog that opens.
+void printUnlessPlatformNoise(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (!message.startsWith("This plugin does not support"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
 }
 
 } // namespace
@@ -78,6 +84,7 @@ void printPeakMemory(const QString &design)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(printUnlessPlatformNoise);
     const QApplication application(argc, argv);
     standin::applySkin();
 

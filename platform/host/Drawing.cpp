@@ -21,13 +21,6 @@ static QPointF placeOf(const DesignElement &element, int index, int count)
     return {cell.rem * GridCell.width(), cell.quot * GridCell.height()};
 }
 
-static const Element *topLevelOf(const Element *element)
-{
-    while (element->parentElement())
-        element = element->parentElement();
-    return element;
-}
-
 Drawing::Drawing(DesignFrame &frame)
     : frame_(frame)
 {
@@ -54,8 +47,11 @@ void Drawing::populate()
             emit itemDragged(item, from);
         });
     }
-    for (const auto &[first, second] : frame_.links())
-        scene()->addItem(items[topLevelOf(first)]->linkTo(items[topLevelOf(second)]));
+    // A link to one member does not link its group, so no line may suggest that it does.
+    for (const auto &[first, second] : frame_.links()) {
+        if (items.contains(first) && items.contains(second))
+            scene()->addItem(items[first]->linkTo(items[second]));
+    }
 }
 
 QRectF Drawing::extent() const

@@ -1,5 +1,6 @@
 #include <Quorvel/TableView.h>
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -24,6 +25,8 @@ TableView::TableView(QWidget *parent)
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
+    // Long names tend to differ at their ends.
+    header()->setTextElideMode(Qt::ElideMiddle);
 }
 
 void TableView::setAlternativeParams(int height, const QColor &first, const QColor &second)

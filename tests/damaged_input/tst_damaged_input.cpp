@@ -66,8 +66,7 @@ private slots:
             standin::MainWindow window(BUILD_DIR "/plugins");
             window.show();
             QVERIFY(ReportDriver::run(&window, [&](ReportDriver &report) {
-                for (const QString &page :
-                     ReportDriver::exportablePages() + QStringList{"diagramBtn"}) {
+                for (const QString &page : ReportDriver::AllPages) {
                     report.click(page);
                     report.dialog->grab();
                     if (report.child("exportBtn")->isVisible()) {
@@ -107,7 +106,7 @@ private slots:
         standin::MainWindow window(BUILD_DIR "/plugins");
         QStringList exported;
         QVERIFY(ReportDriver::run(&window, [&](ReportDriver &report) {
-            const QStringList pages = ReportDriver::exportablePages();
+            const QStringList pages = ReportDriver::ExportablePages;
             for (int i = 0; i < copies.size(); ++i) {
                 report.click(pages[i % pages.size()]);
                 exportTo(report, copies[i], exported);

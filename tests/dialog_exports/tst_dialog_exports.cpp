@@ -45,7 +45,7 @@ class DialogExportsTest : public ReportTest
             report.clickHeader("tableViewDeviceList", 3);
             report.click("productInfoBtn");
             report.clickHeader("deviceTreeViewInfo", 4);
-            for (const QString &page : ReportDriver::exportablePages()) {
+            for (const QString &page : ReportDriver::ExportablePages) {
                 user->fileName = folder->filePath(page);
                 paths << user->fileName + suffix;
                 report.click(page);
@@ -141,7 +141,8 @@ private slots:
         QFETCH(QString, suffix);
         inDialog([&](ReportDriver &report) {
             save(report, suffix); // Cancelled.
-            for (const QString &name : QStringList{"a", "b" + suffix, "c" + suffix.toUpper()}) {
+            const QStringList names{"a", "b" + suffix, "c" + suffix.toUpper()};
+            for (const QString &name : names) {
                 user->fileName = folder->filePath(name);
                 save(report, suffix);
             }
@@ -211,8 +212,7 @@ private slots:
         inDialog([&](ReportDriver &report) {
             const auto enabledPages = [&] {
                 QStringList enabled;
-                for (const QString &button :
-                     ReportDriver::exportablePages() + QStringList{"diagramBtn"}) {
+                for (const QString &button : ReportDriver::AllPages) {
                     if (report.child(button)->isEnabled())
                         enabled << button;
                 }

@@ -78,6 +78,13 @@ class ExcelReportsTest : public QObject
         return job.status() == Task::Written;
     }
 
+    /// Has openpyxl change the workbook as a user would.
+    bool editWorkbook(const QString &recipe) const
+    {
+        return makeWorkbook(path,
+                            "book = openpyxl.load_workbook(path); sheet = book.active;" + recipe);
+    }
+
     /// Whether the export fails, and leaves the folder and the file as they were.
     bool failsWithoutTrace(int type)
     {
@@ -323,6 +330,52 @@ private slots:
         QVERIFY(makeWorkbook(path, "fill(sheet, [" + header + "], [1], [2], " + below + ')'));
         EXPORT_AND_READ(Storage);
         QTEST(QStringList(book.sheets[0].lines().mid(3)), "left");
+    }
+
+    void aTypedTotalStays_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("stays");
+        const auto add = [](int type, const char *row, bool stays) {
+            QTest::newRow(row) << type << row << stays;
+        };
+        add(DeviceList, "2, 'cameras in total'", true);
+        add(DeviceList, "7, 'sorted down'", false);
+        add(ProductInformation, "'Total', 'all models', 30", true);
+        add(ProductInformation, "'NVR', 'by chance the sum', 30", false);
+        add(ProductInformation, "'NVR', None, 1", false);
+        add(Storage, "'Total', None, '4.0 TB'", true);
+        add(Storage, "'No address', None, '4.0 GB'", false);
+        add(Bandwidth, "'Total', None, 8, 17, 0, 25", true);
+        add(Bandwidth, "'NVR 3', '10.0.0.3', 8, 17, 0, 25", false);
+    }
+
+    void aTypedTotalStays()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, row);
+        QVERIFY(exported(type));
+        QVERIFY(editWorkbook("sheet.append([" + row + "])"));
+        EXPORT_AND_READ(type);
+        QTEST(book.sheets[0].rows.size() == 4, "stays");
+    }
+
+    void aTableOverTheReportFollowsIt()
+    {
+        QVERIFY(exported(Bandwidth));
+        QVERIFY(editWorkbook("sheet['A1'] = 'NVR'; table(sheet, 'T', 'A1:F3');"
+                             "sheet['H1'] = '=SUM(T[Total])'; sheet['A3'].hyperlink = 'file:x';"
+                             "sheet.column_dimensions['C'].hidden = True"));
+        records = Records(4);
+        QVERIFY(exported(Bandwidth));
+        QVERIFY(readFile(convertWithLibreOffice({path}, "csv").constFirst())
+                    .startsWith("NVR,IP,Live,Record,Playback,Total,,50\n"));
+
+        records = Records(1);
+        EXPORT_AND_READ(Bandwidth);
+        QCOMPARE(book.sheets[0].rows.size(), 2);
+        QVERIFY(!book.sheets[0].features.contains("hidden C"));
     }
 
     void aRefusalFailsTheExport_data()

@@ -1,8 +1,12 @@
+#include "Readers.h"
 #include "ReportTest.h"
 
 #include <Quorvel/BarWidget.h>
 
+#include <QTemporaryDir>
 #include <QTreeView>
+
+#include <clocale>
 
 constexpr char Bandwidth[] = "tableWidget";
 constexpr char Storage[] = "deviceTreeView";
@@ -40,7 +44,15 @@ class FigurePagesTest : public ReportTest
 
 private slots:
     // The pages write a point whatever the user's locale.
-    void initTestCase() { QLocale::setDefault(QLocale::German); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::German);
+        const QTemporaryDir locales;
+        runProgram("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.filePath("comma")});
+        qputenv("LOCPATH", QFile::encodeName(locales.path()));
+        QVERIFY(std::setlocale(LC_NUMERIC, "comma"));
+        qunsetenv("LOCPATH");
+    }
 
     void addsUpTheLinkedChannelsOnly()
     {
@@ -99,6 +111,10 @@ private slots:
 
         row("summed before rounding", {{live, 0.04}, {record, "0.04"}, {playback, 0.04}},
             "0.0 0.0 0.0 0.1 36.0 GB");
+        row("halves round up", {{live, 0.25}, {record, 1.25}}, "0.3 1.3 4.0 5.5 36.0 GB");
+        row("no overflow",
+            {{live, 1e308}, {record, 1e308}, {playback, 0}, {bitrate, 1e308}, {weeks, 0}},
+            "1000000000000000.0 1000000000000000.0 0.0 2000000000000000.0 0.0 GB");
         row("not finite", {{live, "nan"}, {record, "inf"}, {bitrate, "-inf"}},
             "0.0 0.0 4.0 4.0 0.0 GB");
         row("not a number", {{live, "1,5"}, {weeks, "two"}}, "0.0 2.0 4.0 6.0 0.0 GB");

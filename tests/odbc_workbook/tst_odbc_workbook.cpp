@@ -123,6 +123,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("null character") << QString("a") + QChar() + "b";
         QTest::newRow("data source file") << "a.DSN";
+        QTest::newRow("a brace in the low byte") << "a好;DSN=foo;X=";
         QTest::newRow("endless") << QString(70000, 'a');
         QTest::newRow("missing folder") << "missing/a";
     }

@@ -66,7 +66,7 @@ private:
             user.fileName = folder + "/diagram";
             report.click("diagramBtn");
             report.click("saveAsBtn");
-            for (const QString &page : ReportDriver::exportablePages()) {
+            for (const QString &page : ReportDriver::ExportablePages) {
                 user.fileName = folder + '/' + page;
                 report.click(page);
                 report.chooseExport("Export Excel");

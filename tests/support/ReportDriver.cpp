@@ -31,11 +31,6 @@ bool ReportDriver::run(QWidget *host, const std::function<void(ReportDriver &)> 
     return opened;
 }
 
-QStringList ReportDriver::exportablePages()
-{
-    return {"deviceListBtn", "productInfoBtn", "bandwidthBtn", "storageBtn"};
-}
-
 void ReportDriver::click(const QString &button) const
 {
     QTest::mouseClick(child(button), Qt::LeftButton);

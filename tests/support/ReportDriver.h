@@ -16,8 +16,10 @@ public:
     /// when no dialog opens.
     static bool run(QWidget *host, const std::function<void(ReportDriver &)> &work);
 
-    /// The buttons of the pages that can be exported.
-    static QStringList exportablePages();
+    /// The page buttons.
+    static inline const QStringList ExportablePages{"deviceListBtn", "productInfoBtn",
+                                                    "bandwidthBtn", "storageBtn"};
+    static inline const QStringList AllPages = ExportablePages + QStringList{"diagramBtn"};
 
     template <typename Widget = QWidget>
     Widget *child(const QString &name) const

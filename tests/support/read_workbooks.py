@@ -59,6 +59,7 @@ def features(sheet):
         yield from (f"merge {merged}" for merged in sheet.merged_cells.ranges)
         yield from (f"table {name}" for name in sheet.tables)
         yield from (f"width {c}:{d.width:g}" for c, d in sheet.column_dimensions.items())
+        yield from (f"hidden {c}" for c, d in sheet.column_dimensions.items() if d.hidden)
         yield from (f"height {r}:{d.ht:g}" for r, d in sheet.row_dimensions.items() if d.ht)
 
 

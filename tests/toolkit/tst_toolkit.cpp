@@ -54,8 +54,8 @@ private slots:
     {
         QFETCH(int, way);
         BaseDialog dialog(false, false, false, false, true, true, true, nullptr);
-        const auto signal = way == ByCancelButton ? &BaseDialog::signalCancelButtonClicked
-                                                  : &BaseDialog::signalCloseButtonClicked;
+        const char *signal = way == ByCancelButton ? SIGNAL(signalCancelButtonClicked())
+                                                   : SIGNAL(signalCloseButtonClicked());
         dialog.show();
         askToClose(&dialog, way);
         QVERIFY(!dialog.isVisible());
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(asked.count(), 1);
         QVERIFY(dialog.isVisible());
 
-        connect(&dialog, signal, &dialog, &QWidget::close);
+        connect(&dialog, signal, &dialog, SLOT(close()));
         askToClose(&dialog, way);
         QVERIFY(!dialog.isVisible());
     }

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(!widget->findChild<QLabel *>("partLineLabel")->pixmap(Qt::ReturnByValue).isNull());
 
         static QStringList events;
-        for (const QString frame : {"frame", "other"}) {
+        for (const char *frame : {"frame", "other"}) {
             LoggedStep::record(plugin.api, frame, {},
                                [frame](const QString &event) { events << event + ' ' + frame; });
         }

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <numeric>
 #include <optional>
 
@@ -254,6 +256,8 @@ private slots:
         standin::DesignFrame empty("empty");
         WordReport report;
         QVERIFY(report.createDocument(pathOf("no devices")));
+        report.writeProductDetails("plural.device.ipc", nullptr);
+        report.writeMaterialList(nullptr);
         report.writeMaterialList(&empty);
         QCOMPARE(server.take().constLast(), "Selection call TypeParagraph(void)");
     }
@@ -310,6 +314,19 @@ private slots:
             QVERIFY(QFile::exists(copy));
         }
         QVERIFY(!QFile::exists(QFileInfo(copy).path()));
+    }
+
+    // Reading it would wait for ever.
+    void aPipeIsNoPicture()
+    {
+        const QTemporaryDir target;
+        QCOMPARE(mkfifo(QFile::encodeName(target.filePath("pipe")), S_IRWXU), 0);
+        WordReportTask job;
+        job.setProductInfoData({{1, "NVR", "device.nvr.M", "M", target.filePath("pipe"), 1}});
+        job.setReportType(ReportType::ProductInformation);
+        job.setFileName(target.filePath("products.doc"));
+        job.run();
+        QCOMPARE(job.status(), int(Task::Written));
     }
 
     void failsWithoutATrace_data()

@@ -11,8 +11,9 @@ namespace automation::excel {
 /// The names of the tables on a sheet, case-folded.
 QSet<QString> tablesOn(const Package &package, const Part &sheet);
 
-/// Turns the tables whose header or totals were overwritten into plain cells. Throws Unusable
-/// when a formula needs such a table.
-void dissolveOverwrittenTables(const Package &package, Part &sheet, const Worksheet &cells);
+/// Brings the tables in line with the written cells. As in Excel, an emptied header cell gets its
+/// name back, and a table takes in the rows written right below it. One whose header or totals
+/// were overwritten becomes plain cells; when a formula needs it, this throws Unusable.
+void updateTables(const Package &package, Part &sheet, Worksheet &cells);
 
 } // namespace automation::excel

@@ -226,12 +226,14 @@ void Workbook::save(const QString &path)
     Package::remove(package.related(part, "calcChain"));
     for (Sheet *sheet : qAsConst(order)) {
         if (sheet->cells)
-            sheet->cells->prepareForSaving();
+            sheet->cells->mendFormulas();
     }
     settle();
     for (Sheet *sheet : qAsConst(order)) {
-        if (sheet->cells)
-            dissolveOverwrittenTables(package, *sheet->relationship.target, *sheet->cells);
+        if (!sheet->cells)
+            continue;
+        updateTables(package, *sheet->relationship.target, *sheet->cells);
+        sheet->cells->prepareForSaving();
     }
     Pointers(package).dropStaleResults();
     setAttribute(ensureChild(part->edit(), "calcPr",

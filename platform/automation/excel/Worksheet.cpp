@@ -72,6 +72,13 @@ QVector<QVariantList> Worksheet::values(const QRect &range) const
     return rows;
 }
 
+bool Worksheet::hasValueIn(const QRect &range) const
+{
+    const std::vector<Cell> cells = grid.cellsIn(range);
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const Cell &cell) { return cell.node.first_child(); });
+}
+
 int Worksheet::formulasIn(const QRect &range) const
 {
     const std::vector<Cell> cells = grid.cellsIn(range);
@@ -151,29 +158,34 @@ void Worksheet::restyle(Cell &cell, Restyle change)
     cell.format = styles.changed(cell.format, change);
 }
 
+// Removes the entries of a list, such as the merges, whose range passes the test.
+template <typename Test>
+static void removeRanges(Node list, const Test &test)
+{
+    for (Node entry = list.first_child(), next; entry; entry = next) {
+        next = entry.next_sibling();
+        if (test(rangeOf(entry)))
+            removeFromList(entry);
+    }
+}
+
 void Worksheet::clear(const QRect &range)
 {
     for (const Cell &cell : grid.cellsIn(range)) {
         empty(cell);
         grid.remove(cell.position);
     }
-}
-
-template <typename Test>
-void Worksheet::dissolveMerges(const Test &test)
-{
-    for (Node merge = part.root().child("mergeCells").first_child(), next; merge; merge = next) {
-        next = merge.next_sibling();
-        if (test(rangeOf(merge)))
-            removeFromList(merge);
-    }
+    for (const char *list : {"mergeCells", "hyperlinks"})
+        removeRanges(part.edit().child(list),
+                     [&](const QRect &each) { return range.contains(each); });
 }
 
 void Worksheet::merge(const QRect &range)
 {
     if (areaOf(range) == 1)
         return;
-    dissolveMerges([&](const QRect &other) { return other.intersects(range); });
+    removeRanges(part.root().child("mergeCells"),
+                 [&](const QRect &other) { return other.intersects(range); });
     for (const Cell &cell : grid.cellsIn(range)) {
         if (cell.position != range.topLeft())
             empty(cell);
@@ -189,17 +201,19 @@ void Worksheet::merge(const QRect &range)
 void Worksheet::setRowHeight(int row, double points)
 {
     part.edit();
-    const Node node = grid.row(row);
+    Node node = grid.row(row);
     setAttribute(node, "ht", QByteArray::number(points).constData());
     setAttribute(node, "customHeight", 1);
+    node.remove_attribute("hidden");
 }
 
 void Worksheet::setColumnWidth(int column, double characters)
 {
     part.edit();
-    const Node node = grid.column(column);
+    Node node = grid.column(column);
     setAttribute(node, "width", QByteArray::number(characters).constData());
     setAttribute(node, "customWidth", 1);
+    node.remove_attribute("hidden");
 }
 
 void Worksheet::prepareForSaving()
@@ -209,7 +223,6 @@ void Worksheet::prepareForSaving()
     setAttribute(ensureChild(part.edit(), "dimension", {"sheetPr"}), "ref",
                  rangeName(grid.extent()).c_str());
     grid.storeFormats();
-    mendFormulas();
     uncoverValues();
 }
 
@@ -217,7 +230,7 @@ void Worksheet::prepareForSaving()
 void Worksheet::uncoverValues()
 {
     qint64 unmerged = areaOf(written);
-    dissolveMerges([&](const QRect &range) {
+    removeRanges(part.root().child("mergeCells"), [&](const QRect &range) {
         unmerged -= areaOf(range & written);
         require(unmerged >= 0, "merged ranges overlap");
         const std::vector<Cell> cells = grid.cellsIn(range & written);
@@ -229,6 +242,8 @@ void Worksheet::uncoverValues()
 
 void Worksheet::mendFormulas()
 {
+    if (!part.isEdited())
+        return;
     qint64 room = MaxUnpackedBytes;
     for (const Cell &cell : grid.cellsIn(WholeSheet)) {
         Node formula = cell.node.child("f");

@@ -17,6 +17,7 @@ public:
     bool isProtected() const { return protected_; }
     /// Row by row, a text, a double or a bool for each cell; invalid for an empty one.
     QVector<QVariantList> values(const QRect &range) const;
+    bool hasValueIn(const QRect &range) const;
     int formulasIn(const QRect &range) const;
     /// Whether the range is a single cell or a merged one.
     bool isOneCell(const QRect &range) const;
@@ -25,15 +26,18 @@ public:
     /// text, and a plain decimal is a number. False when it is too long for a cell.
     bool enter(QPoint position, const QString &text);
     void restyle(const QRect &range, Restyle change);
-    /// Removes the values and the formats.
+    /// Removes the values, formats, merges and links.
     void clear(const QRect &range);
     /// Makes one cell of the range, which keeps the first value.
     void merge(const QRect &range);
+    /// As in Excel, a hidden row or column shows again once it is given a size.
     void setRowHeight(int row, double points);
     void setColumnWidth(int column, double characters);
 
     /// Whether a value in \a range may have been changed.
     bool wasWrittenIn(const QRect &range) const { return written.intersects(range); }
+    /// Gives the cells that shared an overwritten formula their own. Throws Unusable.
+    void mendFormulas();
     /// Brings the rest of the sheet in line with the changed cells. Throws Unusable.
     void prepareForSaving();
 
@@ -48,10 +52,7 @@ private:
     void restyle(Cell &cell, Restyle change);
     void empty(const Cell &cell);
     void setNumber(Cell &cell, const QString &text);
-    void mendFormulas();
     void uncoverValues();
-    template <typename Test>
-    void dissolveMerges(const Test &test);
 
     Part &part;
     Styles &styles;

@@ -9,8 +9,10 @@
 /// The value as a number; 0 for what is none, "nan" and "inf" included.
 inline double finiteNumber(const QVariant &value)
 {
+    // Beyond any real figure, and low enough that no sum or product overflows.
+    constexpr double Limit = 1e15;
     const double number = value.toDouble();
-    return qIsFinite(number) ? number : 0;
+    return qIsFinite(number) ? qBound(-Limit, number, Limit) : 0;
 }
 
 /// The number without its fraction, or the nearest int when it lies beyond their range.

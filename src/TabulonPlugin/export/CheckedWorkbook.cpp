@@ -1,6 +1,7 @@
 #include "CheckedWorkbook.h"
 
 #include "Excel.h"
+#include "Spreadsheet.h"
 
 #include <algorithm>
 
@@ -9,18 +10,13 @@ static bool isLastSheet(Excel &excel, int index, const QString &name)
     return excel.sheetCount() == index && excel.sheetName(index) == name;
 }
 
+// Only a plain decimal may have become a number: " 007" as 7 or "true" as a truth value has
+// changed.
 static bool shows(const QVariant &value, const QString &text)
 {
-    if (value.type() != QVariant::Double)
-        return value.toString() == text;
-    bool isNumber = false;
-    return value.toDouble() == text.toDouble(&isNumber) && isNumber;
-}
-
-static bool showsAll(const QVariantList &values, const QStringList &texts)
-{
-    return values.size() >= texts.size()
-           && std::equal(values.begin(), values.begin() + texts.size(), texts.begin(), shows);
+    if (value.type() == QVariant::Double)
+        return Spreadsheet::isPlainDecimal(text) && value.toDouble() == text.toDouble();
+    return value.type() != QVariant::Bool && value.toString() == text;
 }
 
 bool useFirstSheet(Excel &excel)
@@ -74,22 +70,4 @@ bool confirmCells(Excel &excel, const CellRows &rows)
         }
     }
     return true;
-}
-
-bool clearLeftoverRows(Excel &excel, const CellRows &table, RowTest isReportRow)
-{
-    const QStringList header = table.value(0);
-    const int columns = header.size();
-    const auto valuesOf = [&](int row) { return excel.readRows(row, row, columns).value(0); };
-    if (header.isEmpty() || !showsAll(valuesOf(1), header))
-        return true;
-
-    const auto isLeftover = [&](int row) {
-        return isReportRow(valuesOf(row)) && excel.isFreeOfFormulas(row, columns);
-    };
-    const int first = table.size() + 1;
-    int end = first;
-    while (isLeftover(end))
-        ++end;
-    return end == first || (excel.clearRows(first, end - 1, columns) && !isLeftover(first));
 }

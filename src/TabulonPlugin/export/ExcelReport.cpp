@@ -13,11 +13,22 @@ static QString attributeValue(QString text)
     return '{' + text.replace('}', "}}") + '}';
 }
 
-// A null character would end the connection string early, and Qt takes a string that holds ".dsn"
-// anywhere for the name of a data source file. Braces help against neither.
-static bool reachesDriverIntact(const QString &connection)
+static bool hasUnit(const QString &text, bool (*test)(QChar))
 {
-    return !connection.contains(QChar::Null) && !connection.contains(".dsn", Qt::CaseInsensitive);
+    return std::any_of(text.begin(), text.end(), test);
+}
+
+// Braces do not protect every file name. A null character would end the connection string early,
+// and Qt takes a string that holds ".dsn" anywhere for the name of a data source file. unixODBC
+// reads only the low byte of each character, so that U+597D, say, closes the braces and lets what
+// follows set an attribute.
+static bool reachesDriverIntact(const QString &name)
+{
+    const bool setsAttribute =
+        hasUnit(name, [](QChar unit) { return unit.cell() == '}' && unit.row() != 0; })
+        && hasUnit(name, [](QChar unit) { return unit.cell() == '='; });
+    return !setsAttribute && !name.contains(QChar::Null)
+           && !name.contains(".dsn", Qt::CaseInsensitive);
 }
 
 static bool insertRow(QSqlQuery &insert, const QStringList &row)
@@ -37,7 +48,7 @@ bool ExcelReport::open(const QString &name, const QString &suffix)
         QStringLiteral("DRIVER={Microsoft Excel Driver (*.xls)};DSN=;FIRSTROWHASNAMES=1;"
                        "READONLY=FALSE;CREATE_DB=%1;DBQ=%2")
             .arg(attributeValue(name + ".xls"), attributeValue(name + suffix + ".xls"));
-    if (!database.isValid() || !reachesDriverIntact(connection))
+    if (!database.isValid() || !reachesDriverIntact(name + suffix))
         return false;
 
     database.setDatabaseName(connection);

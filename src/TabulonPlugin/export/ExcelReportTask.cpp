@@ -3,53 +3,20 @@
 #include "CheckedWorkbook.h"
 #include "Excel.h"
 #include "ExcelLayouts.h"
+#include "LeftoverRows.h"
 #include "SheetNames.h"
 
 #include <PlotmereFramework/Services.h>
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <objbase.h>
 
-// What tells a row of an earlier export from a note or a sum that the user put below it.
-
-static bool isFigure(const QVariant &value)
-{
-    bool isNumber = false;
-    value.toDouble(&isNumber);
-    return isNumber;
-}
-
-static bool isDeviceRow(const QVariantList &values)
-{
-    return isFigure(values.value(0)) && (values.value(1).isValid() || values.value(2).isValid());
-}
-
-static bool isProductRow(const QVariantList &values)
-{
-    // A typed total has one label at most.
-    return values.value(0).isValid() && values.value(1).isValid() && isFigure(values.value(2));
-}
-
-static bool isStorageRow(const QVariantList &values)
-{
-    static const QRegularExpression sizeWithUnit(QStringLiteral("^-?\\d+\\.\\d\\D+$"));
-    return sizeWithUnit.match(values.value(2).toString()).hasMatch();
-}
-
-static bool isBandwidthRow(const QVariantList &values)
-{
-    const QVariantList figures = values.mid(2);
-    return !figures.isEmpty() && std::all_of(figures.begin(), figures.end(), isFigure);
-}
-
 static bool writeDeviceTable(Excel &excel, const CellRows &table, int columns)
 {
-    return clearLeftoverRows(excel, table, isDeviceRow) && writeTable(excel, table, columns);
+    return clearLeftoverRows(excel, table, deviceRowTest()) && writeTable(excel, table, columns);
 }
 
-static bool writeFigures(Excel &excel, const CellRows &table, RowTest isReportRow)
+static bool writeFigures(Excel &excel, const CellRows &table, const RowTest &isReportRow)
 {
     return useFirstSheet(excel) && clearLeftoverRows(excel, table, isReportRow)
            && writeFigureTable(excel, table);
@@ -125,14 +92,15 @@ void ExcelReportTask::exportProductInfo()
 
 void ExcelReportTask::exportStorage()
 {
-    exportWith(
-        [this](Excel &excel) { return writeFigures(excel, storageCells(storage), isStorageRow); });
+    exportWith([this](Excel &excel) {
+        return writeFigures(excel, storageCells(storage), storageRowTest());
+    });
 }
 
 void ExcelReportTask::exportBandwidth()
 {
     exportWith([this](Excel &excel) {
-        return writeFigures(excel, bandwidthCells(bandwidth), isBandwidthRow);
+        return writeFigures(excel, bandwidthCells(bandwidth), bandwidthRowTest());
     });
 }
 
@@ -164,5 +132,5 @@ bool ExcelReportTask::writeProductSummary(Excel &excel)
 {
     const QStringList header{tr("Main Type"), tr("Device Name"), tr("Device Number")};
     const CellRows table = CellRows{header} + productCells(products);
-    return clearLeftoverRows(excel, table, isProductRow) && writePlainTable(excel, table);
+    return clearLeftoverRows(excel, table, productRowTest()) && writePlainTable(excel, table);
 }

@@ -36,6 +36,8 @@ void WordReport::writeProductDetailsTitle(DataFrame *)
 
 void WordReport::writeProductDetails(const QString &category, DataFrame *frame)
 {
+    if (!frame)
+        return;
     word.setFontSize(HeadingFontSize);
     const QSet<QString> models = groupModels(frame, category);
     for (const QString &model : models) {
@@ -55,6 +57,8 @@ void WordReport::writeSpecTable(ParameterGroups groups)
 
 void WordReport::writeMaterialList(DataFrame *frame)
 {
+    if (!frame)
+        return;
     word.setParagraphAlignment(QWord::AlignLeft);
     setTypingFont(word, true, TitleFontSize);
     writeLine(word, tr("Hardware:"));

@@ -6,7 +6,7 @@
 #include <PlotmereFramework/Services.h>
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -154,7 +154,9 @@ void WordReportTask::writeSpecTable(const ParameterGroups &groups, QWord &word)
 QString WordReportTask::copyPicture(const QString &source)
 {
     const QString target = tempFolder.picturePath();
-    if (QFile::exists(target))
-        QFile::remove(target);
-    return QFile::copy(source, target) ? target : QString();
+    // The copy of a read-only picture is read-only too, and Windows would not remove it.
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(target);
+    // Copying a pipe or a device would never end.
+    return QFileInfo(source).isFile() && QFile::copy(source, target) ? target : QString();
 }

@@ -77,7 +77,8 @@ void OutputReportWidget::initUI()
 {
     auto *layout = new QHBoxLayout(ui->showWidget);
     layout->setMargin(0);
-    for (QWidget *page : pages())
+    const QVector<QWidget *> all = pages();
+    for (QWidget *page : all)
         layout->addWidget(page);
     setCenterMargin(0);
     ui->btnPrint->hide();
@@ -198,7 +199,8 @@ QVector<QWidget *> OutputReportWidget::pages() const
 // of the room, and the diagram would be fitted into that for good.
 void OutputReportWidget::showOnly(QWidget *page)
 {
-    for (QWidget *other : pages()) {
+    const QVector<QWidget *> all = pages();
+    for (QWidget *other : all) {
         if (other != page)
             other->hide();
     }

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <memory>
+
 class BandwidthWidget;
 class DeviceListWidget;
 class DiagramWidget;

@@ -1,5 +1,6 @@
 #include "Tables.h"
 
+#include <QHeaderView>
 #include <QTreeView>
 
 namespace {
@@ -56,6 +57,14 @@ void setColumnWidths(QTreeView *view, const QVector<int> &widths)
 {
     for (int column = 0; column < widths.size(); ++column)
         view->setColumnWidth(column, widths.at(column));
+}
+
+// The model is told directly: the click has moved the indicator already, and in older versions of
+// Qt a view sorts only when that changes.
+void sortAsIndicated(QTreeView *view, QStandardItemModel *model, int column, int role)
+{
+    model->setSortRole(role);
+    model->sort(column, view->header()->sortIndicatorOrder());
 }
 
 QStandardItem *numberItem(int number, int digits)

@@ -14,6 +14,9 @@ void appendReadOnlyColumn(QStandardItemModel *model, const QString &header,
 /// Sets the widths of the first columns.
 void setColumnWidths(QTreeView *view, const QVector<int> &widths);
 
+/// Sorts \a column by \a role, in the order that the view's header shows.
+void sortAsIndicated(QTreeView *view, QStandardItemModel *model, int column, int role);
+
 /// An item that shows \a number with at least \a digits digits and sorts by its value, whichever
 /// sort role is in force.
 QStandardItem *numberItem(int number, int digits = 1);

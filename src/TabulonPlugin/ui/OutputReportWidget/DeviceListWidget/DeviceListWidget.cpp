@@ -162,18 +162,13 @@ void DeviceListWidget::onSelectionChanged()
 void DeviceListWidget::onSortTableNetwork(int index)
 {
     const bool isAddress = index >= DeviceColumn::Ip && index <= DeviceColumn::Dns;
-    sortTable(index, isAddress ? int(SortKeyRole) : int(Qt::DisplayRole));
+    sortAsIndicated(ui->tableViewDeviceList, currentModel, index,
+                    isAddress ? int(SortKeyRole) : int(Qt::DisplayRole));
 }
 
 void DeviceListWidget::onSortTableAnalog(int index)
 {
-    sortTable(index, Qt::DisplayRole);
-}
-
-void DeviceListWidget::sortTable(int column, int role)
-{
-    currentModel->setSortRole(role);
-    ui->tableViewDeviceList->sortByColumn(column);
+    sortAsIndicated(ui->tableViewDeviceList, currentModel, index, Qt::DisplayRole);
 }
 
 QVector<DeviceTypeInfo> DeviceListWidget::getDeviceListData() const

@@ -42,7 +42,6 @@ private:
     void initUI();
     void setNetworkColumnWidths();
     void setAnalogColumnWidths();
-    void sortTable(int column, int role);
 
     DeviceTypeInfo deviceTypeInfo(const QAbstractButton *button) const;
     AccessoryTypeInfo accessoryTypeInfo(const QAbstractButton *button) const;

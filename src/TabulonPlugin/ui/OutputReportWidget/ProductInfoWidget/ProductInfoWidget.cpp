@@ -91,9 +91,9 @@ void ProductInfoWidget::initUI()
 
 void ProductInfoWidget::onSortTable(int index)
 {
-    model->setSortRole(index == Model::ImageColumn ? int(Model::MainTypeKeyRole)
-                                                   : int(Qt::DisplayRole));
-    ui->deviceTreeViewInfo->sortByColumn(index);
+    const int role =
+        index == Model::ImageColumn ? int(Model::MainTypeKeyRole) : int(Qt::DisplayRole);
+    sortAsIndicated(ui->deviceTreeViewInfo, model, index, role);
 }
 
 void ProductInfoWidget::onSelectionChanged(const QItemSelection &selected, const QItemSelection &)

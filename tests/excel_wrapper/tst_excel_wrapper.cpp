@@ -23,9 +23,9 @@ const QLatin1String AsText(" call SetNumberFormatLocal(const QVariant&) \"@\"");
 const QLatin1String ByName("Sheets query Item(const QVariant&) ");
 
 /// A wrapper with a workbook of two sheets, the first of them current.
-struct Session
+struct Fixture
 {
-    Session()
+    Fixture()
     {
         server.values = {
             {"Sheets read Count", {2}},   {"Item read Name", {"keep", "Keep"}},
@@ -160,9 +160,9 @@ private slots:
     void sends()
     {
         QFETCH(Operation, operation);
-        Session session;
-        QTEST(operation(session.excel), "result");
-        QTEST(session.server.take(), "sent");
+        Fixture fixture;
+        QTEST(operation(fixture.excel), "result");
+        QTEST(fixture.server.take(), "sent");
     }
 
     void stopsAtAnExceptionOrAMissingObject_data() { sends_data(); }
@@ -176,10 +176,10 @@ private slots:
             for (const bool throws : {true, false}) {
                 if (!throws && (!line.contains(" query ") || skipsMissingSheets))
                     continue;
-                Session session;
-                (throws ? session.server.throwing : session.server.refused) << line;
-                QVERIFY2(isFailure(operation(session.excel)), qPrintable(line));
-                QCOMPARE(session.server.take(), sent.mid(0, sent.indexOf(line) + 1));
+                Fixture fixture;
+                (throws ? fixture.server.throwing : fixture.server.refused) << line;
+                QVERIFY2(isFailure(operation(fixture.excel)), qPrintable(line));
+                QCOMPARE(fixture.server.take(), sent.mid(0, sent.indexOf(line) + 1));
             }
         }
     }
@@ -189,12 +189,12 @@ private slots:
     void sendsNothingOnceClosed()
     {
         QFETCH(Operation, operation);
-        Session session;
-        session.excel.close();
-        session.excel.close();
-        QVERIFY(isFailure(operation(session.excel)));
-        QCOMPARE(session.server.take(), {"app call  Quit()"});
-        QCOMPARE(session.user.messages, {});
+        Fixture fixture;
+        fixture.excel.close();
+        fixture.excel.close();
+        QVERIFY(isFailure(operation(fixture.excel)));
+        QCOMPARE(fixture.server.take(), {"app call  Quit()"});
+        QCOMPARE(fixture.user.messages, {});
     }
 
     void marksWhatExcelWouldEvaluate_data()
@@ -212,20 +212,20 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, marked);
-        Session session;
-        session.excel.setCellValue(1, 1, text);
-        QCOMPARE(session.server.take().value(1),
+        Fixture fixture;
+        fixture.excel.setCellValue(1, 1, text);
+        QCOMPARE(fixture.server.take().value(1),
                  "Cells" + SetValue + (marked ? "\"'" : "\"") + text + '"');
     }
 
     void writesRowsCellByCell()
     {
-        Session session;
-        QVERIFY(!session.excel.writeHeaderRow({}) && !session.excel.writeRow(2, {})
-                && !session.excel.writeRowValues(2, {}));
-        QVERIFY(session.excel.writeHeaderRow({"a", "b"}) && session.excel.writeRow(5, {"c"}));
+        Fixture fixture;
+        QVERIFY(!fixture.excel.writeHeaderRow({}) && !fixture.excel.writeRow(2, {})
+                && !fixture.excel.writeRowValues(2, {}));
+        QVERIFY(fixture.excel.writeHeaderRow({"a", "b"}) && fixture.excel.writeRow(5, {"c"}));
         const QString query = "Item query Cells(int,int) ";
-        QCOMPARE(session.server.take().filter(QRegularExpression("query|call")),
+        QCOMPARE(fixture.server.take().filter(QRegularExpression("query|call")),
                  (QStringList{query + "1 1", "Cells" + SetValue + "\"a\"", query + "1 2",
                               "Cells" + SetValue + "\"b\"", query + "5 1",
                               "Cells" + SetValue + "\"c\""}));
@@ -233,26 +233,26 @@ private slots:
 
     void readsTheUsedRange()
     {
-        Session session;
+        Fixture fixture;
         int rows = -1, columns = -1;
-        QCOMPARE(session.excel.readUsedRange(rows, columns), QVariantList{7});
-        QCOMPARE(session.server.take(),
+        QCOMPARE(fixture.excel.readUsedRange(rows, columns), QVariantList{7});
+        QCOMPARE(fixture.server.take(),
                  (QStringList{"Item query UsedRange()", "UsedRange query columns()",
                               "columns read Count", "UsedRange query Rows()", "Rows read Count",
                               "Item query Range(\"A1\",\"AB10\")", "Range read Value"}));
 
         rows = columns = -1;
-        session.server.refused << "columns()";
-        session.excel.usedRangeSize(rows, columns);
+        fixture.server.refused << "columns()";
+        fixture.excel.usedRangeSize(rows, columns);
         QCOMPARE(QSize(columns, rows), QSize(-1, 10));
     }
 
     void screenUpdatingSurvivesAnException()
     {
-        Session session;
-        session.server.throwing << "ScreenUpdating";
-        QVERIFY(session.excel.disableScreenUpdating() && session.excel.enableScreenUpdating());
-        QCOMPARE(session.server.take(), (QStringList{"app call  SetScreenUpdating(bool) false",
+        Fixture fixture;
+        fixture.server.throwing << "ScreenUpdating";
+        QVERIFY(fixture.excel.disableScreenUpdating() && fixture.excel.enableScreenUpdating());
+        QCOMPARE(fixture.server.take(), (QStringList{"app call  SetScreenUpdating(bool) false",
                                                      "app call  SetScreenUpdating(bool) true"}));
     }
 
@@ -275,51 +275,51 @@ private slots:
 
     void tellsTheUserWhatIsMissing()
     {
-        Session session;
-        session.server.refused << "Columns"
+        Fixture fixture;
+        fixture.server.refused << "Columns"
                                << "Add()";
-        session.excel.autoFitColumns("c:d");
-        QVERIFY(!session.excel.open("new.xlsx"));
+        fixture.excel.autoFitColumns("c:d");
+        QVERIFY(!fixture.excel.open("new.xlsx"));
 
-        session.server.refused << "Workbooks";
-        session.server.take();
+        fixture.server.refused << "Workbooks";
+        fixture.server.take();
         {
             Excel failed(QString(), nullptr);
             QVERIFY(failed.initFailed() && !failed.open("new.xlsx"));
         }
-        QCOMPARE(session.server.take(), (QStringList{"app query Workbooks", "app call  Quit()"}));
-        QCOMPARE(session.user.messages, (QStringList{"c:d|cells fail", "|QAxObject workbook fail!",
+        QCOMPARE(fixture.server.take(), (QStringList{"app query Workbooks", "app call  Quit()"}));
+        QCOMPARE(fixture.user.messages, (QStringList{"c:d|cells fail", "|QAxObject workbook fail!",
                                                      "|初始化Excel错误,可能没有安装Office组件!"}));
     }
 
     void aMissingSheetLeavesNoneCurrent()
     {
-        Session session;
-        session.server.refused << "\"gone\"";
-        QVERIFY(session.excel.addSheet("A") && session.excel.setCellValue(1, 1, "a"));
-        QCOMPARE(session.sheet->children().size(), 1);
-        QVERIFY(!session.excel.selectSheet("gone") && !session.excel.setCellValue(1, 1, "a"));
+        Fixture fixture;
+        fixture.server.refused << "\"gone\"";
+        QVERIFY(fixture.excel.addSheet("A") && fixture.excel.setCellValue(1, 1, "a"));
+        QCOMPARE(fixture.sheet->children().size(), 1);
+        QVERIFY(!fixture.excel.selectSheet("gone") && !fixture.excel.setCellValue(1, 1, "a"));
     }
 
     void releasesItsObjects()
     {
-        Session session;
-        session.excel.cellValue(1, 1);
-        session.excel.setCellText(1, 1, "a", 0);
-        session.excel.setColumnTextFormat(1, 1);
-        session.excel.writeRowValues(1, {1});
-        QCOMPARE(session.sheet->children().size(), 0);
-        session.excel.setCellBold(1, 1, true);
-        QCOMPARE(session.sheet->children().size(), 1);
-        session.excel.releaseCells();
-        QCOMPARE(session.sheet->children().size(), 0);
+        Fixture fixture;
+        fixture.excel.cellValue(1, 1);
+        fixture.excel.setCellText(1, 1, "a", 0);
+        fixture.excel.setColumnTextFormat(1, 1);
+        fixture.excel.writeRowValues(1, {1});
+        QCOMPARE(fixture.sheet->children().size(), 0);
+        fixture.excel.setCellBold(1, 1, true);
+        QCOMPARE(fixture.sheet->children().size(), 1);
+        fixture.excel.releaseCells();
+        QCOMPARE(fixture.sheet->children().size(), 0);
 
         // When Quit throws, the objects stay with the parent, which may also go first.
         auto parent = std::make_unique<QObject>();
         Excel owned(QString(), parent.get());
-        session.server.throwing << "Quit";
+        fixture.server.throwing << "Quit";
         owned.close();
-        session.server.throwing.clear();
+        fixture.server.throwing.clear();
         QCOMPARE(parent->children().size(), 1);
         parent.reset();
         QVERIFY(!owned.setVisible(true));

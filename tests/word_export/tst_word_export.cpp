@@ -199,16 +199,16 @@ private slots:
                                       {"Switch", "SW-8", "0"}}));
         QCOMPARE(summary.widths, QVector({90, 120, 60}));
 
-        const ReadDocument::Table &spec = document.tables[2];
-        QCOMPARE(spec.texts, Rows({{"Camera", ""},
-                                   {"Lens", "2.8 mm; 4 mm; "},
-                                   {"Network", ""},
-                                   {"Ports", "1; "},
-                                   {"Wi-Fi", ""}}));
-        QCOMPARE(spec.fonts,
+        const ReadDocument::Table &parameters = document.tables[2];
+        QCOMPARE(parameters.texts, Rows({{"Camera", ""},
+                                         {"Lens", "2.8 mm; 4 mm; "},
+                                         {"Network", ""},
+                                         {"Ports", "1; "},
+                                         {"Wi-Fi", ""}}));
+        QCOMPARE(parameters.fonts,
                  Rows({{"10b", ""}, {"10b", "10"}, {"10b", ""}, {"10b", "10"}, {"10b", ""}}));
-        QCOMPARE(spec.widths, QVector({180, 260}));
-        QVERIFY(summary.bordered && spec.bordered);
+        QCOMPARE(parameters.widths, QVector({180, 260}));
+        QVERIFY(summary.bordered && parameters.bordered);
     }
 
     void eachProductShowsItsOwnPicture()

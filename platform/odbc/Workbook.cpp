@@ -1,9 +1,9 @@
 #include "Workbook.h"
 
+#include "SafeSave.h"
 #include "SpreadsheetXml.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -49,10 +49,7 @@ void Workbook::createTable(const QString &name, const QStringList &columns)
     const int offset = bytes.size() - xml::workbookEnd().size();
     const QVector<int> widths = xml::widened({}, columns);
     bytes.insert(offset, xml::sheetStart(sheet, widths) + xml::row(columns) + xml::sheetEnd());
-    // commit() overlooks a failure of its own flush.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
-        || !file.commit())
+    if (!SafeSave::save(path, bytes))
         throw Unwritable;
 
     table = {name, columns, sheet, widths, offset};

@@ -192,6 +192,44 @@ private slots:
         QCOMPARE(entriesOf(folder->path()), QStringList{"report" + suffix});
     }
 
+    void aWriteCutAnywhereLeavesTheOldFile_data() { addSuffixRows(); }
+
+    // Qt buffers 16 KB, and treats a write that is larger in another way.
+    void aWriteCutAnywhereLeavesTheOldFile()
+    {
+        QFETCH(QString, suffix);
+        const QString path = user->fileName = folder->filePath("report" + suffix);
+        inDialog([&](ReportDriver &report) { save(report, suffix); });
+        const QByteArray old = readFile(path);
+
+        TestDesign design;
+        design.addGroup("g", "plural.device.ipc.M",
+                        QVector<QVariantHash>(1500, {{"information/remark", QString(200, 'r')}}));
+        standin::workspace().capture = [](const QString &) {
+            QImage image(6000, 5, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            return image;
+        };
+        inDialog([&](ReportDriver &report) {
+            save(report, suffix);
+            const int size = readFile(path).size();
+            QVERIFY(size > 48 * 1024);
+            writeFile(path, old);
+
+            constexpr int Steps = 12;
+            for (int step = 0; step <= Steps; ++step) {
+                const int cut = (size - 1) * step / Steps;
+                {
+                    const FullDisk disk(cut);
+                    save(report, suffix);
+                }
+                QVERIFY2(user->messages.last() == "Hint|Failed", QByteArray::number(cut));
+                QCOMPARE(readFile(path), old);
+                QCOMPARE(entriesOf(folder->path()), QStringList{"report" + suffix});
+            }
+        });
+    }
+
     void failsWithoutAServer()
     {
         const automation::ServerOverride noExcel("Excel.Application", {});

@@ -1,9 +1,9 @@
 #include "Zip.h"
 
+#include "SafeSave.h"
 #include "Unusable.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 #include <zip.h>
@@ -82,12 +82,7 @@ static QByteArray packed(const ZipEntries &entries)
 
 void writeZip(const QString &path, const ZipEntries &entries)
 {
-    const QByteArray bytes = packed(entries);
-    QSaveFile file(path);
-    // commit() overlooks a failure to write what is still buffered.
-    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-                && file.commit(),
-            "the file cannot be written");
+    require(SafeSave::save(path, packed(entries)), "the file cannot be written");
 }
 
 } // namespace automation::excel

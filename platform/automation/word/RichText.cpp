@@ -2,8 +2,7 @@
 
 #include "ColumnWidths.h"
 #include "Pictures.h"
-
-#include <QSaveFile>
+#include "SafeSave.h"
 
 #include <string>
 
@@ -161,12 +160,10 @@ void Writer::flush(size_t threshold)
 
 bool saveRichText(const std::vector<Block> &blocks, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    Writer(file).writeDocument(blocks);
-    // commit() knows of a failed write, but not of a failure to write what is still buffered.
-    return file.flush() && file.commit();
+    return SafeSave::save(path, [&](QIODevice &file) {
+        Writer(file).writeDocument(blocks);
+        return true;
+    });
 }
 
 } // namespace automation::word

@@ -1,17 +1,12 @@
 #include "OutputFiles.h"
 
+#include "SafeSave.h"
+
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 #include <QUuid>
 
-// QSaveFile::commit() alone overlooks a failure to write out its last buffer.
-static bool flushAndCommit(QSaveFile &file)
-{
-    return file.flush() && file.commit();
-}
-
-// A copy through QSaveFile, since Qt's rename does not replace a file in one step. It also keeps
+// A copy, since Qt's rename does not replace a file in one step. It also keeps
 // the old file's permissions and refuses one that is read-only.
 static bool replaceContent(const QString &path, const QString &sourcePath)
 {
@@ -19,20 +14,12 @@ static bool replaceContent(const QString &path, const QString &sourcePath)
     if (!source.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = source.readAll();
-    return bytes.size() == source.size() && OutputFiles::saveBytes(bytes, path);
-}
-
-bool OutputFiles::saveBytes(const QByteArray &bytes, const QString &path)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-           && flushAndCommit(file);
+    return bytes.size() == source.size() && SafeSave::save(path, bytes);
 }
 
 bool OutputFiles::saveBitmap(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "BMP") && flushAndCommit(file);
+    return SafeSave::save(path, [&](QIODevice &file) { return image.save(&file, "BMP"); });
 }
 
 bool OutputFiles::createOrReplace(const QString &path,

@@ -9,7 +9,6 @@ class QImage;
 /// Ways to write a file that leave an older one of that name untouched when they fail.
 namespace OutputFiles {
 
-bool saveBytes(const QByteArray &bytes, const QString &path);
 bool saveBitmap(const QImage &image, const QString &path);
 
 /// Gives \a path the content that \a create writes. \a create is always handed a name that no file

@@ -1,6 +1,6 @@
 #include "PdfPrinter.h"
 
-#include "OutputFiles.h"
+#include "SafeSave.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,5 +27,5 @@ void PdfPrinter::print(const QTextDocument &document, const QString &fileName)
 
     const QByteArray pdf = draft.readAll();
     if (pdf.trimmed().endsWith("%%EOF"))
-        OutputFiles::saveBytes(pdf, fileName);
+        SafeSave::save(fileName, pdf);
 }

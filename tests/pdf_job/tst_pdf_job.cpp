@@ -3,6 +3,7 @@
 
 #include "export/PdfReportTask.h"
 #include "export/TaskThread.h"
+#include "host/Skin.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -79,6 +80,8 @@ class PdfJobTest : public QObject
     QString path;
 
 private slots:
+    void initTestCase() { standin::applySkin(); }
+
     void init()
     {
         folder = std::make_unique<QTemporaryDir>();
@@ -120,6 +123,7 @@ private slots:
                 expected[table[0][column] + table[row][0]] = table[row][column];
         }
         QCOMPARE(printed, expected);
+        QVERIFY(pdfWordHeight(path, "NVR-100") > 8);
     }
 
     void printsTextsAsTheyAre_data()

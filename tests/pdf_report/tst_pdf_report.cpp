@@ -2,6 +2,7 @@
 #include "TestDesign.h"
 
 #include "export/PdfReport.h"
+#include "host/Skin.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,8 @@ class PdfReportTest : public QObject
     }
 
 private slots:
+    void initTestCase() { standin::applySkin(); }
+
     void readsInTheOrderOfTheCalls()
     {
         TestDesign design;
@@ -56,6 +59,17 @@ private slots:
         QCOMPARE(text, "Material List:|model|model|model|Material List:|"
                        "Product Model Product Name Amount Accessories|"
                        "DC-200 Yard 1|DC-200 Door 1|NR-16 Main recorder 1|Notes|Cable Cat 6;|");
+    }
+
+    // The skin sets its font in pixels, and the printer's are tiny.
+    void printsAtAReadableSize()
+    {
+        PdfReport report;
+        report.addParameterTable({{"Camera", {parameter("Lens", {"4 mm"})}}});
+        report.printPdf(path);
+        const double text = pdfWordHeight(path, "Lens");
+        QVERIFY2(text > 9 && text < 14, QByteArray::number(text));
+        QVERIFY(pdfWordHeight(path, "Camera") > 1.2 * text);
     }
 
     void printsDesignTextsAsTheyAre()

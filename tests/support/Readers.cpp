@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -40,4 +41,13 @@ QStringList convertWithLibreOffice(const QStringList &paths, const QString &form
 QString pdfText(const QString &path)
 {
     return QString::fromUtf8(runProgram("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"}));
+}
+
+double pdfWordHeight(const QString &path, const QString &word)
+{
+    const QRegularExpression box(R"re(yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">\s*)re"
+                                     + QRegularExpression::escape(word) + '<',
+                                 QRegularExpression::UseUnicodePropertiesOption);
+    const auto found = box.match(QString::fromUtf8(runProgram("pdftotext", {"-bbox", path, "-"})));
+    return found.captured(2).toDouble() - found.captured(1).toDouble();
 }

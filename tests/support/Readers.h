@@ -16,3 +16,5 @@ QStringList convertWithLibreOffice(const QStringList &paths, const QString &form
 
 /// The text of a PDF, laid out as on its pages.
 QString pdfText(const QString &path);
+/// The height in points of the first such word in a PDF; 0 without one.
+double pdfWordHeight(const QString &path, const QString &word);

@@ -1,4 +1,5 @@
 #include "CloseRequest.h"
+#include "host/Skin.h"
 #include "toolkit/ChartScale.h"
 
 #include <Quorvel/BarWidget.h>
@@ -28,6 +29,8 @@ class ToolkitTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { standin::applySkin(); }
+
     void ordersAddressesNumerically()
     {
         const QStringList ordered{"", "9.255.0.1", "10.0.0.9", "10.0.0.10", "10.0.2.1", "auto"};

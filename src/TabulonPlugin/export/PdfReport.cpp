@@ -9,6 +9,7 @@
 constexpr Html::Frame Borderless{80, 0, Html::PaperColor};
 constexpr Html::Frame Grid{80, 1, Html::GridColor};
 constexpr QSizeF PaperMillimetres(297, 210);
+constexpr int FontPoints = 10;
 
 static QString indentedCells(const QStringList &texts)
 {
@@ -77,5 +78,8 @@ void PdfReport::printPdf(const QString &fileName)
     // Landscape as the system's default would turn the paper once more.
     printer.setOrientation(QPrinter::Portrait);
     printer.setPaperSize(PaperMillimetres, QPrinter::Millimeter);
-    printer.print(*textEdit->document(), fileName);
+    // The host's font may be sized in pixels, and a printer's pixels are tiny.
+    QTextDocument *document = textEdit->document();
+    document->setDefaultFont(QFont(document->defaultFont().family(), FontPoints));
+    printer.print(*document, fileName);
 }

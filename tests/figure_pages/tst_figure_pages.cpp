@@ -120,6 +120,10 @@ private slots:
         row("not a number", {{live, "1,5"}, {weeks, "two"}}, "0.0 2.0 4.0 6.0 0.0 GB");
         row("56 hours", {{weeks, 2}, {schedule, "1,8;2,8;3,12"}}, usual + "201.6 GB");
         row("hours rounded up", {{schedule, "1,7.5;2,7.6"}}, usual + "57.6 GB");
+        row("42 hours, with rounding noise", {{schedule, "1,9.3;2,9.4;3,7.6;4,7.2;5,8.5"}},
+            usual + "151.2 GB");
+        row("noise times the weeks", {{weeks, 10}, {schedule, "1,0.1;2,0.2"}}, usual + "10.8 GB");
+        row("a little over 42 hours", {{schedule, "1,42.001"}}, usual + "154.8 GB");
         row("later pair wins", {{schedule, "a,5;a,7"}}, usual + "25.2 GB");
         row("broken schedule", {{schedule, "1,8,9;;3;2,4;4,x;5,nan;6,inf"}}, usual + "14.4 GB");
         row("just below a TB", {{bitrate, 222209}}, usual + "999.9 GB");

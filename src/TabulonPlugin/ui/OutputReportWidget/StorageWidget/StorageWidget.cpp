@@ -14,6 +14,13 @@
 
 #include <cmath>
 
+// Rounds up, but not for the noise in a sum of decimals: 9.3 + 9.4 + 7.6 + 7.2 + 8.5 is 42.
+static int wholeHours(double hours)
+{
+    const double nearest = std::round(hours);
+    return clampedToInt(qFuzzyCompare(hours, nearest) ? nearest : std::ceil(hours));
+}
+
 StorageWidget::StorageWidget(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui::StorageWidget>())
@@ -64,7 +71,7 @@ double StorageWidget::calculateStorageSize(Element *nvr)
         const QString schedule = attributeText(nvr, QLatin1String("record/") % number);
         if (!hoursBySchedule.contains(schedule))
             hoursBySchedule.insert(schedule, hoursOf(schedule));
-        const int recordHours = clampedToInt(std::ceil(weeks * hoursBySchedule.value(schedule)));
+        const int recordHours = wholeHours(weeks * hoursBySchedule.value(schedule));
         total += PUBLIC_CALCULATE::calculateDiskSize(bitrate, recordHours);
     }
     return total;

@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolTip>
+
+#include <sys/stat.h>
 
 constexpr char Products[] = "deviceTreeViewInfo";
 constexpr char Sheet[] = "paramTableView";
@@ -68,6 +71,19 @@ private slots:
                      (QStringList{"Analog PTZ", "DVR", "IP Camera", "IP Camera", "NVR"}));
             report.clickHeader(Products, 4);
             QCOMPARE(report.column(Products, 4), (QStringList{"1", "1", "9", "10", "100"}));
+        });
+    }
+
+    void doesNotWaitForAPictureThatIsAPipe()
+    {
+        const QTemporaryDir folder;
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.png")), S_IRWXU), 0);
+        TestDesign design;
+        standin::setTargetFolder(folder.path());
+        design.add("nvr", "device.nvr.M", {{"specifications/Picture", "pipe.png"}});
+        onPage([](ReportDriver &report) {
+            const QAbstractItemModel *model = report.child<QAbstractItemView>(Products)->model();
+            QVERIFY(model->index(0, 1).data(Qt::DecorationRole).value<QIcon>().isNull());
         });
     }
 

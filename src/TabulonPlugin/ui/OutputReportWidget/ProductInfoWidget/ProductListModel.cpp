@@ -6,6 +6,8 @@
 
 #include <Quorvel/Utilities.h>
 
+#include <QFileInfo>
+
 namespace {
 
 /// Loads its picture when that is first asked for: of hundreds of rows, few are ever on show.
@@ -16,8 +18,11 @@ public:
     {
         if (role != Qt::DecorationRole)
             return QStandardItem::data(role);
-        if (!icon.isValid())
-            icon = QIcon(QPixmap(data(ProductListModel::PicturePathRole).toString()));
+        if (!icon.isValid()) {
+            const QString path = data(ProductListModel::PicturePathRole).toString();
+            // Reading a pipe or a device would never end.
+            icon = QFileInfo(path).isFile() ? QIcon(QPixmap(path)) : QIcon();
+        }
         return icon;
     }
 

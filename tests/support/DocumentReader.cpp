@@ -98,8 +98,16 @@ QString FlatDocument::fontOf(Node textNode) const
             value = styleProperty(node.attribute("text:style-name").value(), name);
         return value;
     };
-    return inherited("fo:font-size").remove("pt")
-           + (inherited("fo:font-weight") == "bold" ? "b" : "");
+    const auto font = [&](const char *size, const char *weight) {
+        return inherited(size).remove("pt") + (inherited(weight) == "bold" ? "b" : "");
+    };
+    // A style has a font for each of three kinds of script.
+    const QString text = textNode.value();
+    if (text.isRightToLeft())
+        return font("style:font-size-complex", "style:font-weight-complex");
+    if (text.front().script() == QChar::Script_Han)
+        return font("style:font-size-asian", "style:font-weight-asian");
+    return font("fo:font-size", "fo:font-weight");
 }
 
 void FlatDocument::collect(Node parent, Text &text)

@@ -20,8 +20,8 @@ const TextCase Texts[]{
     {"markup", "}{\\b x}\\cell\\par C:\\new\\'41"},
     {"Chinese, accents and emoji", "一楼大厅 é ß ？😀1"},
     {"blanks and tabs", "  12  a\tb "},
-    {"line breaks", "a\nb\r\nc\rd\n\ne", "a\nb\nc\nd\n\ne"},
-    {"control characters", "a\a\fb\1c", "abc"},
+    {"line breaks", "a\nb\r\nc\rd\n\ne\302\205f", "a\nb\nc\nd\n\ne\nf"},
+    {"control characters", "a\a\fb\1c\177d\302\237e", "abcde"},
 };
 
 struct PictureCase
@@ -72,7 +72,7 @@ class WordServerTest : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
-    ReadDocument texts, pictures, tables;
+    ReadDocument texts, pictures, tables, scripts;
     QVector<ReadDocument> damaged;
 
     QString write(const QString &name, const std::function<void(QWord &)> &fill) const
@@ -106,6 +106,18 @@ class WordServerTest : public QObject
         }
     }
 
+    static void writeScripts(QWord &word)
+    {
+        for (const bool bold : {true, false}) {
+            word.setFontBold(bold);
+            word.setFontSize(bold ? 16 : 8);
+            for (const char *text : {"Gate", "بوابة", "שער", "大门"}) {
+                word.insertText(text);
+                word.insertParagraph();
+            }
+        }
+    }
+
     static void writeTables(QWord &word)
     {
         for (const int width : {100, 400}) {
@@ -127,11 +139,12 @@ private slots:
             readDocuments({folder.filePath("cut.doc"), folder.filePath("plain.doc"),
                            folder.filePath("empty.doc"), folder.filePath("missing.doc"), textPath,
                            write("pictures.doc", [this](QWord &word) { writePictures(word); }),
-                           write("tables.doc", writeTables)});
+                           write("tables.doc", writeTables), write("scripts.doc", writeScripts)});
         damaged = read.mid(0, 4);
         texts = read[4];
         pictures = read[5];
         tables = read[6];
+        scripts = read[7];
         QVERIFY(texts.readable && pictures.readable && tables.readable);
         QCOMPARE(texts.tables.size(), int(std::size(Texts)));
         QCOMPARE(pictures.pictures.size(), int(std::size(Pictures)));
@@ -155,6 +168,11 @@ private slots:
         QFETCH(int, index);
         QCOMPARE(texts.paragraphs.value(2 * index), Texts[index].read);
         QCOMPARE(texts.tables.at(index).texts, QVector<QStringList>({{Texts[index].read, "next"}}));
+    }
+
+    void everyScriptTakesTheFont()
+    {
+        QCOMPARE(scripts.fonts.mid(0, 8).join(' '), "16b 16b 16b 16b 8 8 8 8");
     }
 
     void picturesGoByTheirContent_data()

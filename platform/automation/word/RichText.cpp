@@ -110,28 +110,32 @@ void Writer::writeParagraph(const Paragraph &paragraph)
     out += "\\par\n";
 }
 
+// Arabic, Hebrew and the like go by a size and a weight of their own, the "associated" ones.
 void Writer::writeFont(Font font)
 {
-    out.append(font.bold ? "\\b\\fs" : "\\b0\\fs").append(std::to_string(font.halfPoints)) += ' ';
+    const std::string size = std::to_string(font.halfPoints);
+    out.append(font.bold ? "\\rtlch\\ab\\afs" : "\\rtlch\\ab0\\afs").append(size);
+    out.append(font.bold ? "\\ltrch\\b\\fs" : "\\ltrch\\b0\\fs").append(size) += ' ';
 }
 
 // Control characters other than tabs and line breaks are left out: they have no picture, and some
 // mean a page break or the end of a cell to Word.
 void Writer::writeText(const QString &text)
 {
-    constexpr char16_t LastPrintableAscii = '~';
+    constexpr char16_t NextLine = 0x85;
+    constexpr char16_t LastControl = 0x9F;
     char16_t previous = 0;
     for (const QChar character : text) {
         const char16_t code = character.unicode();
         if (code == '\\' || code == '{' || code == '}')
             out += {'\\', char(code)};
-        else if (code > LastPrintableAscii)
-            out += control("\\u", qint16(code)) + '?';
-        else if (code >= ' ')
+        else if (code >= ' ' && code <= '~')
             out += char(code);
+        else if (code > LastControl)
+            out += control("\\u", qint16(code)) + '?';
         else if (code == '\t')
             out += "\\tab ";
-        else if (code == '\r' || (code == '\n' && previous != '\r'))
+        else if (code == '\r' || code == NextLine || (code == '\n' && previous != '\r'))
             out += "\\line ";
         previous = code;
     }

@@ -24,6 +24,12 @@ constexpr const char *NetworkHeader = "ID|Type|Name|IP|Mask|Gateway|DNS|Remark";
 constexpr const char *AnalogHeader = "ID|Type|Name|Remark";
 constexpr const char *HeaderStyle = "text bold fill:888888 border:000000 left";
 
+/// The name that marks \a cells as the report's, as the reader gives it.
+static QString markOn(const QString &sheet, const QString &cells)
+{
+    return QString("%1:TabulonReportTable='%1'!%2 hidden").arg(sheet, cells);
+}
+
 /// The records of all four reports, each with the same number of rows.
 struct Records
 {
@@ -269,15 +275,17 @@ private slots:
     void aShorterReportLeavesNoRowsOver_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("devices") << int(DeviceList);
-        QTest::newRow("products") << int(ProductInformation);
-        QTest::newRow("storage") << int(Storage);
-        QTest::newRow("bandwidth") << int(Bandwidth);
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("devices") << int(DeviceList) << markOn("IP Camera", "$A$1:$H$3");
+        QTest::newRow("products") << int(ProductInformation) << markOn("Device List", "$A$1:$C$3");
+        QTest::newRow("storage") << int(Storage) << markOn("Sheet1", "$A$1:$C$3");
+        QTest::newRow("bandwidth") << int(Bandwidth) << markOn("Sheet1", "$A$1:$F$3");
     }
 
     void aShorterReportLeavesNoRowsOver()
     {
         QFETCH(int, type);
+        QFETCH(QString, mark);
         QVERIFY(exported(type));
         const WorkbookContents fresh = readWorkbook(path);
         records = Records(10);
@@ -288,9 +296,27 @@ private slots:
         QCOMPARE(book.sheets[0].rows, fresh.sheets[0].rows);
         QCOMPARE(book.sheets[0].cells, fresh.sheets[0].cells);
         QCOMPARE(book.parts["xl/styles.xml"], fresh.parts["xl/styles.xml"]);
+        QCOMPARE(book.definedNames, {mark});
     }
 
-    // Unlike ours, its files keep their texts in a shared list.
+    void anotherReportLeavesNothingOver()
+    {
+        records = Records(3);
+        QVERIFY(exported(DeviceList));
+        records = Records();
+        QVERIFY(exported(Bandwidth));
+        // Neither the old table nor the new one reaches this corner between them.
+        QVERIFY(editWorkbook("patch(SHEET, '(?=</sheetData>)', '<row r=\"5\"><c r=\"E5\">"
+                             "<f t=\"array\" ref=\"E5\">1</f></c></row>')"));
+        records = Records(4);
+        EXPORT_AND_READ(Storage);
+        QCOMPARE(book.sheets[0].lines(),
+                 (QStringList{"|IP|StorageSize", "NVR 1|10.0.0.1|1.5 TB", "NVR 2|10.0.0.2|2.5 TB",
+                              "NVR 3|10.0.0.3|3.5 TB", "NVR 4|10.0.0.4|4.5 TB||=1"}));
+        QCOMPARE(book.sheets[0].cells.size(), 5 * 3 + 1);
+    }
+
+    // Unlike ours, its files keep their texts in a shared list, and show every name.
     void overAnExportThatLibreOfficeSavedAgain()
     {
         records = Records(10);
@@ -302,63 +328,99 @@ private slots:
         EXPORT_AND_READ(DeviceList);
         QVERIFY(book.parts.contains("xl/sharedStrings.xml"));
         QCOMPARE(book.sheets[0].rows.size(), 3);
+        QCOMPARE(book.definedNames, {markOn("IP Camera", "$A$1:$H$3")});
     }
 
-    void theUsersOwnRowsStay_data()
+    void onlyTheMarkedRangeIsCleared_data()
     {
-        QTest::addColumn<QString>("header");
-        QTest::addColumn<QString>("below");
-        QTest::addColumn<QStringList>("left");
-        const QString header = "None, 'IP', 'StorageSize'";
-        const QString old = "['Old', '', '1.0 GB']";
-        QTest::newRow("beside") << header << "['Old', '', '1.0 GB', 'mine']"
-                                << QStringList{"|||mine"};
-        QTest::newRow("after a gap")
-            << header << old + ", [], " + old << QStringList{"", "", "Old||1.0 GB"};
-        QTest::newRow("a note") << header << old + ", ['Checked'], " + old
-                                << QStringList{"", "Checked", "Old||1.0 GB"};
-        QTest::newRow("a formula")
-            << header << old + ", ['=A2', '', '9.0 GB']" << QStringList{"", "=A2||9.0 GB"};
-        QTest::newRow("another table")
-            << "None, 'IP', 'Price'" << old << QStringList{"Old||1.0 GB"};
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("left"); // Of A1:E6, an x for each cell; the report takes A1:C3.
+        const auto add = [](const char *name, const QString &marked, const QString &left) {
+            QTest::newRow(name) << marked << left;
+        };
+        const QString all = "xx xx xx xxxxx xxxxx xxxxx";
+        add("longer", "Data!$A$1:$C$5", "xx xx xx xx xx xxxxx");
+        add("longer and wider", "Data!$A$1:$D$4", "x x x x xxxxx xxxxx");
+        add("below a title row", "Data!$A$2:$D$5", "xx x x x x xxxxx");
+        add("behind a new column", "Data!$B$1:$D$4", "x x x xx xxxxx xxxxx");
+        add("whole columns", "Data!$A:$D", "x x x x x x");
+        add("whole rows", "Data!$1:$4", "   . xxxxx xxxxx");
+        add("the whole sheet", "Data!$A$1:$XFD$1048576", "  ");
+        add("smaller", "Data!$A$1", all);
+        add("no name", "", all);
+        add("moved down", "Data!$A$4:$C$6", all);
+        add("moved aside", "Data!$D$1:$E$6", all);
+        add("broken", "Data!#REF!", all);
+        add("two areas", "Data!$A$1:$C$4,Data!$A$6:$C$6", all);
+        add("another sheet", "Other!$A$1:$C$5", all);
+        add("another workbook", "[1]Data!$A$1:$C$5", all);
+        add("a formula", "SUM(Data!$A$1:$C$5)", all);
     }
 
-    void theUsersOwnRowsStay()
+    void onlyTheMarkedRangeIsCleared()
     {
-        QFETCH(QString, header);
-        QFETCH(QString, below);
-        QVERIFY(makeWorkbook(path, "fill(sheet, [" + header + "], [1], [2], " + below + ')'));
+        QFETCH(QString, marked);
+        QString recipe = "for target in sheet, book.create_sheet('Other'):\n"
+                         "  fill(target, *[['x'] * 5] * 6)\n"
+                         "define('Mine', 'Data!$A$1:$E$6', 0)\n"
+                         "define('TabulonReportTable', 'Data!$A$1:$E$6', 1)\n";
+        if (!marked.isEmpty())
+            recipe += "define('tabulonreporttable', '" + marked + "', 0)";
+        QVERIFY(makeWorkbook(path, recipe));
         EXPORT_AND_READ(Storage);
-        QTEST(QStringList(book.sheets[0].lines().mid(3)), "left");
+        QStringList left;
+        for (const QStringList &row : book.sheets[0].rows)
+            left << (row.isEmpty() ? "." : QString(row.count("x"), 'x'));
+        QTEST(left.join(' '), "left");
+        QCOMPARE(book.sheet("Other").cells.size(), 5 * 6);
+        QCOMPARE(book.definedNames,
+                 (QStringList{"Data:Mine=Data!$A$1:$E$6", markOn("Data", "$A$1:$C$3"),
+                              "Other:TabulonReportTable=Data!$A$1:$E$6"}));
     }
 
-    void aTypedTotalStays_data()
+    void whatTheUserTypedStays_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("row");
-        QTest::addColumn<bool>("stays");
-        const auto add = [](int type, const char *row, bool stays) {
-            QTest::newRow(row) << type << row << stays;
-        };
-        add(DeviceList, "2, 'cameras in total'", true);
-        add(DeviceList, "7, 'sorted down'", false);
-        add(ProductInformation, "'Total', 'all models', 30", true);
-        add(ProductInformation, "'NVR', 'by chance the sum', 30", false);
-        add(ProductInformation, "'NVR', None, 1", false);
-        add(Storage, "'Total', None, '4.0 TB'", true);
-        add(Storage, "'No address', None, '4.0 GB'", false);
-        add(Bandwidth, "'Total', None, 8, 17, 0, 25", true);
-        add(Bandwidth, "'NVR 3', '10.0.0.3', 8, 17, 0, 25", false);
+        const auto add = [](int type, const char *row) { QTest::newRow(row) << type << row; };
+        add(DeviceList, "3|cameras in total");
+        add(DeviceList, "46017|J. Smith");
+        add(ProductInformation, "Total|all models|60");
+        add(ProductInformation, "Cable|Cat6 305 m drum|4");
+        add(Storage, "Total||7.5 TB");
+        add(Storage, "Checked");
+        add(Storage, "=A2||9.0 GB");
+        add(Bandwidth, "Total||12|25.5|0|37.5");
+        add(Bandwidth, "Limit||80|80|80|160");
     }
 
-    void aTypedTotalStays()
+    void whatTheUserTypedStays()
     {
         QFETCH(int, type);
         QFETCH(QString, row);
+        records = Records(3);
         QVERIFY(exported(type));
-        QVERIFY(editWorkbook("sheet.append([" + row + "])"));
+        QVERIFY(editWorkbook("sheet['J4'] = 'beside'; sheet['B1'] = 'renamed'\n"
+                             "sheet.append('"
+                             + row + "'.split('|'))"));
+        QVERIFY(exported(type));
+        records = Records();
         EXPORT_AND_READ(type);
-        QTEST(book.sheets[0].rows.size() == 4, "stays");
+        QCOMPARE(book.sheets[0].lines().mid(3), (QStringList{"|||||||||beside", row}));
+    }
+
+    void theMarkFollowsItsSheet()
+    {
+        QVERIFY(makeWorkbook(path, "sheet.title = \"Bob's, 1!\"; book.create_sheet()"));
+        records = Records(4);
+        QVERIFY(exported(Storage));
+        records = Records(3);
+        QVERIFY(exported(Storage));
+        QCOMPARE(readWorkbook(path).sheets.value(0).rows.size(), 4);
+        records = Records();
+        EXPORT_AND_READ(ProductInformation);
+        QCOMPARE(book.sheets[0].rows.size(), 3);
+        QCOMPARE(book.definedNames, {markOn("Device List", "$A$1:$C$3")});
     }
 
     void aTableOverTheReportFollowsIt()
@@ -386,8 +448,9 @@ private slots:
             for (const char *request : requests)
                 QTest::newRow(request) << type << request;
         };
-        add(DeviceList, {"Sheets", "delete", "Name Switch", "Add(", "Move", "&) Core", "&) H-1",
-                         "Cells", "Value2", "Clear"});
+        add(DeviceList,
+            {"Sheets", "delete", "Name Switch", "Add(", "Move", "&) Core", "&) H-1", "Cells",
+             "Value2", "Clear", "CountA", "Names", "RefersToRange", ") TabulonReportTable"});
         add(ProductInformation, {"Name Device List", "&) 20", "&) Camera", "4 mm"});
         add(Storage, {"2.5 TB", "SaveAs"});
     }

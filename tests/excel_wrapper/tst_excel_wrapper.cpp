@@ -247,6 +247,22 @@ private slots:
         QCOMPARE(QSize(columns, rows), QSize(-1, 10));
     }
 
+    // Unlike the stand-in, Excel gives a range for a name of several areas too.
+    void aNameCountsOnlyAsOneRectangle()
+    {
+        for (const int areas : {1, 2}) {
+            Fixture fixture;
+            fixture.server.values.insert({{"Names read Count", {1}},
+                                          {"Item read Name", {"Data!Mark", "Data"}},
+                                          {"Worksheet read Name", {"Data"}},
+                                          {"Areas read Count", {areas}},
+                                          {"RefersToRange read Column", {2}},
+                                          {"RefersToRange read Row", {3}},
+                                          {"Columns read Count", {4}}});
+            QCOMPARE(fixture.excel.namedCells("Mark"), areas == 1 ? QRect(2, 3, 4, 10) : QRect());
+        }
+    }
+
     void screenUpdatingSurvivesAnException()
     {
         Fixture fixture;

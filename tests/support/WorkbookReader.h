@@ -34,7 +34,8 @@ struct WorkbookContents
     QStringList flaws;
     QVector<SheetContents> sheets;
     QString activeSheet;
-    QStringList definedNames;     ///< As "Name=Data!$A$1" or, for one sheet, "Data:Name=...".
+    /// As "Name=Data!$A$1" or, for one sheet, "Data:Name=...". A hidden one ends in " hidden".
+    QStringList definedNames;
     QMap<QString, QString> parts; ///< A digest of each file in the package, by its name.
 
     QStringList sheetNames() const;

@@ -105,7 +105,8 @@ def table_flaws(book):
 
 def defined_names(book):
     def entry(name, owner):
-        return f"{owner + ':' if owner else ''}{name.name}={name.value}"
+        hidden = " hidden" if name.hidden else ""
+        return f"{owner + ':' if owner else ''}{name.name}={name.value}{hidden}"
 
     if hasattr(book.defined_names, "definedName"):  # before openpyxl 3.1
         owners = dict(enumerate(book.sheetnames))

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "RangeObject.h"
 #include "SheetObjects.h"
 #include "Unusable.h"
 
@@ -71,11 +72,23 @@ public:
     }
 };
 
+class FunctionsObject : public Object
+{
+public:
+    Answer call(const Request &request) override
+    {
+        const auto range = objectIn<RangeObject>(request.argument());
+        return range && request.is("counta") ? Answer(double(range->countFilled())) : std::nullopt;
+    }
+};
+
 class ApplicationObject : public Object
 {
 public:
     ObjectPtr query(const Request &request) override
     {
+        if (request.is("worksheetfunction"))
+            return std::make_shared<FunctionsObject>();
         return request.is("workbooks") ? std::make_shared<WorkbooksObject>() : nullptr;
     }
 

@@ -50,21 +50,24 @@ QString withTerms(const QString &formula, const Replace &replace)
     return result.append(formula.midRef(copied));
 }
 
+QString unquotedSheets(const QString &sheets)
+{
+    return sheets.startsWith('\'') ? sheets.mid(1).chopped(1).replace("''", "'") : sheets;
+}
+
 QString renamedTerm(Term term, const Renaming &renaming)
 {
     if (term.sheets.isEmpty())
         return renaming.lostTables.contains(term.target.toCaseFolded()) ? LostReference
                                                                         : term.text();
-    QString unquoted = term.sheets;
-    if (unquoted.startsWith('\''))
-        unquoted = unquoted.mid(1).chopped(1).replace("''", "'");
+    const QString unquoted = unquotedSheets(term.sheets);
     QStringList names = unquoted.split(':');
     for (QString &name : names)
         name = renaming.sheets.value(name.toCaseFolded(), name);
     if (names.contains(QString()))
         return LostReference;
     if (names.join(':') != unquoted)
-        term.sheets = '\'' + names.join(':').replace('\'', "''") + '\'';
+        term.sheets = quotedSheets(names.join(':'));
     return term.text();
 }
 
@@ -97,6 +100,41 @@ QStringList movedCorners(const QString &target, QPoint offset)
 }
 
 } // namespace
+
+Reference parseReference(const QString &formula)
+{
+    static const QRegularExpression absolute(QStringLiteral(R"re(
+        ^ (?<sheet> '(?:[^']|'')++' | [^'!]++ ) !
+        (?: (?<cells> \$[A-Z]+\$\d+ (?: :\$[A-Z]+\$\d+ )? )
+          | \$(?<left> [A-Z]+ ) : \$(?<right> [A-Z]+ )
+          | \$(?<top> \d+ ) : \$(?<bottom> \d+ ) ) $
+        )re"),
+                                             QRegularExpression::ExtendedPatternSyntaxOption);
+
+    const QRegularExpressionMatch match = absolute.match(formula);
+    QString cells = match.captured(u"cells").remove('$');
+    if (match.capturedLength(u"left") > 0)
+        cells = match.captured(u"left") + "1:" + match.captured(u"right") + "1048576";
+    else if (match.capturedLength(u"top") > 0)
+        cells = 'A' + match.captured(u"top") + ":XFD" + match.captured(u"bottom");
+    const QRect range = parseRange(cells.toStdString());
+    return range.isNull() ? Reference()
+                          : Reference{unquotedSheets(match.captured(u"sheet")), range};
+}
+
+QString referenceText(const Reference &reference)
+{
+    const auto corner = [](QPoint cell) {
+        return QString("$%1$%2").arg(Spreadsheet::columnLetters(cell.x()).c_str()).arg(cell.y());
+    };
+    return quotedSheets(reference.sheet) + '!' + corner(reference.range.topLeft()) + ':'
+           + corner(reference.range.bottomRight());
+}
+
+QString quotedSheets(QString names)
+{
+    return '\'' + names.replace('\'', "''") + '\'';
+}
 
 QString renamed(const QString &formula, const Renaming &renaming)
 {

@@ -1,11 +1,37 @@
 #include "RangeObject.h"
 
+#include "SheetObjects.h"
+
 #include <QColor>
 
 namespace automation::excel {
 
 constexpr int XlLeft = -4131;
 constexpr int XlCenter = -4108;
+// Reading and writing visit every cell, and a whole sheet has billions.
+constexpr qint64 MaxCells = 10'000'000;
+
+namespace {
+
+/// A collection that only tells its size.
+class CountObject : public Object
+{
+public:
+    explicit CountObject(int count)
+        : count(count)
+    {
+    }
+
+    Answer read(const Request &request) override
+    {
+        return request.is("count") ? Answer(count) : std::nullopt;
+    }
+
+private:
+    int count;
+};
+
+} // namespace
 
 // The change of format that a request asks for; none when it asks for no format known here.
 static std::optional<Restyle> restyleFor(RangeObject::Facet facet, const Request &request)
@@ -43,13 +69,21 @@ RangeObject::RangeObject(std::shared_ptr<Workbook> workbook, Sheet &sheet, const
 
 ObjectPtr RangeObject::query(const Request &request)
 {
+    if (facet != Cells)
+        return nullptr;
     constexpr std::pair<std::string_view, Facet> Facets[] = {
         {"borders", Borders}, {"font", Font}, {"interior", Interior}};
     for (const auto &[name, wanted] : Facets) {
-        if (facet == Cells && request.is(name))
+        if (request.is(name))
             return std::make_shared<RangeObject>(workbook, sheet, range, wanted);
     }
-    return nullptr;
+    const std::pair<std::string_view, int> counts[] = {
+        {"areas", 1}, {"rows", range.height()}, {"columns", range.width()}};
+    for (const auto &[name, count] : counts) {
+        if (request.is(name))
+            return std::make_shared<CountObject>(count);
+    }
+    return request.is("worksheet") ? sheetObject(workbook, sheet) : nullptr;
 }
 
 Answer RangeObject::call(const Request &request)
@@ -66,19 +100,18 @@ Answer RangeObject::read(const Request &request)
 {
     if (facet != Cells || !sheet.entry)
         return std::nullopt;
-    if (request.is("value") || request.is("value2"))
+    if ((request.is("value") || request.is("value2")) && areaOf(range) <= MaxCells)
         return values();
-    if (request.is("hasformula")) {
-        // As in Excel, a range of which only some cells have one gives no value.
-        const int formulas = sheet.cells->formulasIn(range);
-        return formulas == 0 || formulas == areaOf(range) ? QVariant(formulas > 0) : QVariant();
-    }
+    if (request.is("row"))
+        return range.top();
+    if (request.is("column"))
+        return range.left();
     return std::nullopt;
 }
 
 bool RangeObject::write(const Request &request)
 {
-    Worksheet *cells = edit();
+    Worksheet *cells = areaOf(range) <= MaxCells ? edit() : nullptr;
     if (!cells)
         return false;
     if (const std::optional<Restyle> change = restyleFor(facet, request)) {

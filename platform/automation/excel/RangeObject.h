@@ -14,6 +14,12 @@ public:
     RangeObject(std::shared_ptr<Workbook> workbook, Sheet &sheet, const QRect &range,
                 Facet facet = Cells);
 
+    const QRect &area() const { return range; }
+    /// Never true of a deleted sheet.
+    bool isOn(const Sheet &other) const { return &sheet == &other && sheet.entry; }
+    /// How many of the cells hold a value or a formula.
+    int countFilled() const { return sheet.cells->countFilled(range); }
+
     ObjectPtr query(const Request &request) override;
     Answer call(const Request &request) override;
     Answer read(const Request &request) override;

@@ -1,5 +1,6 @@
 #include "SheetObjects.h"
 
+#include "NameObjects.h"
 #include "RangeObject.h"
 
 namespace automation::excel {
@@ -19,11 +20,7 @@ QRect requestedRange(const Request &request)
     QByteArray text = request.argument(0).toByteArray();
     if (request.count() > 1)
         text += ':' + request.argument(1).toByteArray();
-
-    // Operations visit every cell, and a whole sheet has billions.
-    constexpr qint64 MaxCells = 10'000'000;
-    const QRect range = parseRange(text.replace('$', "").constData());
-    return areaOf(range) <= MaxCells ? range : QRect();
+    return parseRange(text.replace('$', "").constData());
 }
 
 class SheetObject : public Object
@@ -45,10 +42,11 @@ public:
 
     ObjectPtr query(const Request &request) override
     {
-        const QRect range = requestedRange(request);
-        if (!sheet.entry || !sheet.cells || range.isNull())
+        if (!sheet.entry || !sheet.cells)
             return nullptr;
-        return std::make_shared<RangeObject>(workbook, sheet, range);
+        if (const QRect range = requestedRange(request); !range.isNull())
+            return std::make_shared<RangeObject>(workbook, sheet, range);
+        return request.is("names") ? namesObject(workbook, sheet) : nullptr;
     }
 
     Answer call(const Request &request) override
@@ -121,6 +119,11 @@ private:
 ObjectPtr sheetsObject(std::shared_ptr<Workbook> workbook)
 {
     return std::make_shared<SheetsObject>(std::move(workbook));
+}
+
+ObjectPtr sheetObject(std::shared_ptr<Workbook> workbook, Sheet &sheet)
+{
+    return std::make_shared<SheetObject>(std::move(workbook), sheet);
 }
 
 } // namespace automation::excel

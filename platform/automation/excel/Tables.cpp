@@ -49,7 +49,7 @@ static void extendDownwards(Part &table, const Worksheet &cells, const QVector<Q
 {
     const auto joins = [&](const QRect &row) {
         const auto isTaken = [&](const QRect &other) { return other.intersects(row); };
-        return cells.wasWrittenIn(row) && cells.hasValueIn(row)
+        return cells.wasWrittenIn(row) && cells.countFilled(row) > 0
                && std::none_of(allTables.begin(), allTables.end(), isTaken);
     };
     const QRect before = rangeOf(table.root());

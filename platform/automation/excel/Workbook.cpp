@@ -187,6 +187,42 @@ bool Workbook::show(Sheet &sheet)
     return true;
 }
 
+std::vector<Node> Workbook::nameEntries(Sheet &sheet)
+{
+    settle();
+    const int position = order.indexOf(&sheet);
+    std::vector<Node> entries;
+    for (const Node entry : part->root().child("definedNames").children("definedName")) {
+        if (entry.attribute("localSheetId").as_int(-1) == position)
+            entries.push_back(entry);
+    }
+    return entries;
+}
+
+QVector<DefinedName> Workbook::namesOf(Sheet &sheet)
+{
+    QVector<DefinedName> names;
+    for (const Node entry : nameEntries(sheet))
+        names.append({entry.attribute("name").value(), decodeText(entry.text().get())});
+    return names;
+}
+
+void Workbook::defineHidden(Sheet &sheet, const DefinedName &name)
+{
+    for (const Node entry : nameEntries(sheet)) {
+        if (name.name.compare(entry.attribute("name").value(), Qt::CaseInsensitive) == 0)
+            removeFromList(entry);
+    }
+    Node entry = ensureChild(part->edit(), "definedNames",
+                             {"sheets", "functionGroups", "externalReferences"})
+                     .append_child("definedName");
+    setAttribute(entry, "name", qUtf8Printable(name.name));
+    setAttribute(entry, "localSheetId", order.indexOf(&sheet));
+    setAttribute(entry, "hidden", 1);
+    entry.text() = encodeText(name.formula).constData();
+    saved = false;
+}
+
 void Workbook::settle()
 {
     QHash<const Sheet *, int> positions;

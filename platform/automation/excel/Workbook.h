@@ -15,6 +15,12 @@ struct Sheet
     std::optional<Worksheet> cells; ///< None for a sheet that is a chart.
 };
 
+struct DefinedName
+{
+    QString name;
+    QString formula;
+};
+
 /// A workbook in memory. Its operations refuse, with null or false, what Excel refuses. Sheets
 /// stay valid, also deleted ones, for as long as it lives.
 class Workbook
@@ -35,8 +41,14 @@ public:
     bool remove(Sheet &sheet);
     bool show(Sheet &sheet);
 
+    /// The names that hold for that sheet alone.
+    QVector<DefinedName> namesOf(Sheet &sheet);
+    /// Adds such a name, in the place of one that differs in case at most.
+    void defineHidden(Sheet &sheet, const DefinedName &name);
+
     /// Has everything that points at a sheet follow the changes above. That takes a pass over
-    /// the whole package, so it waits until a formula is added or the workbook is saved.
+    /// the whole package, so it waits until names are used, a formula is added or the workbook
+    /// is saved.
     void settle();
     /// Throws Unusable, leaving the file as it was, when it cannot be saved.
     void save(const QString &path);
@@ -49,6 +61,7 @@ private:
     Sheet &adopt(Node entry, const Relationship &relationship);
     Sheet &append();
     bool isLocked() const;
+    std::vector<Node> nameEntries(Sheet &sheet);
     int firstVisible(const Sheet *except = nullptr) const;
 
     Package package;

@@ -72,18 +72,16 @@ QVector<QVariantList> Worksheet::values(const QRect &range) const
     return rows;
 }
 
-bool Worksheet::hasValueIn(const QRect &range) const
-{
-    const std::vector<Cell> cells = grid.cellsIn(range);
-    return std::any_of(cells.begin(), cells.end(),
-                       [](const Cell &cell) { return cell.node.first_child(); });
-}
-
-int Worksheet::formulasIn(const QRect &range) const
+int Worksheet::countFilled(const QRect &range) const
 {
     const std::vector<Cell> cells = grid.cellsIn(range);
     return int(std::count_if(cells.begin(), cells.end(),
-                             [](const Cell &cell) { return cell.node.child("f"); }));
+                             [](const Cell &cell) { return cell.node.first_child(); }));
+}
+
+bool Worksheet::wasWrittenIn(const QRect &range) const
+{
+    return written.intersects(range) || cleared.intersects(range);
 }
 
 bool Worksheet::isOneCell(const QRect &range) const
@@ -102,6 +100,7 @@ bool Worksheet::enter(QPoint position, const QString &text)
     if (content.size() > MaxLength)
         return false;
 
+    written |= QRect(position, position);
     Cell &cell = grid.cell(position);
     empty(cell);
     restyle(cell, {Restyle::MarkedAsText, marked});
@@ -132,7 +131,6 @@ void Worksheet::setNumber(Cell &cell, const QString &text)
 void Worksheet::empty(const Cell &cell)
 {
     part.edit();
-    written |= QRect(cell.position, cell.position);
     Node node = cell.node;
     if (const Node formula = node.child("f"); formula && formula.attribute("si") && formula.text())
         overwrittenFormulas.insert(formula.attribute("si").as_int(),
@@ -171,6 +169,7 @@ static void removeRanges(Node list, const Test &test)
 
 void Worksheet::clear(const QRect &range)
 {
+    cleared += range;
     for (const Cell &cell : grid.cellsIn(range)) {
         empty(cell);
         grid.remove(cell.position);
@@ -184,6 +183,7 @@ void Worksheet::merge(const QRect &range)
 {
     if (areaOf(range) == 1)
         return;
+    written |= range;
     removeRanges(part.root().child("mergeCells"),
                  [&](const QRect &other) { return other.intersects(range); });
     for (const Cell &cell : grid.cellsIn(range)) {

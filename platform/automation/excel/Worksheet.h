@@ -3,6 +3,7 @@
 #include "Grid.h"
 #include "Styles.h"
 
+#include <QRegion>
 #include <QVariant>
 
 namespace automation::excel {
@@ -17,8 +18,8 @@ public:
     bool isProtected() const { return protected_; }
     /// Row by row, a text, a double or a bool for each cell; invalid for an empty one.
     QVector<QVariantList> values(const QRect &range) const;
-    bool hasValueIn(const QRect &range) const;
-    int formulasIn(const QRect &range) const;
+    /// How many of the cells hold a value or a formula.
+    int countFilled(const QRect &range) const;
     /// Whether the range is a single cell or a merged one.
     bool isOneCell(const QRect &range) const;
 
@@ -35,7 +36,7 @@ public:
     void setColumnWidth(int column, double characters);
 
     /// Whether a value in \a range may have been changed.
-    bool wasWrittenIn(const QRect &range) const { return written.intersects(range); }
+    bool wasWrittenIn(const QRect &range) const;
     /// Gives the cells that shared an overwritten formula their own. Throws Unusable.
     void mendFormulas();
     /// Brings the rest of the sheet in line with the changed cells. Throws Unusable.
@@ -60,6 +61,7 @@ private:
     Grid grid;
     bool protected_;
     QRect written;
+    QRegion cleared; ///< Apart, since one rectangle around both would hold untouched cells.
     QHash<int, SharedFormula> overwrittenFormulas;
 };
 

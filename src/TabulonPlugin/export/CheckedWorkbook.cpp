@@ -3,8 +3,6 @@
 #include "Excel.h"
 #include "Spreadsheet.h"
 
-#include <algorithm>
-
 static bool isLastSheet(Excel &excel, int index, const QString &name)
 {
     return excel.sheetCount() == index && excel.sheetName(index) == name;
@@ -48,14 +46,12 @@ bool appendSheet(Excel &excel, const QString &name)
 
 bool confirmCells(Excel &excel, const CellRows &rows)
 {
-    int columns = 0;
-    for (const QStringList &texts : rows)
-        columns = std::max(columns, texts.size());
+    const int columns = columnCount(rows);
     if (columns == 0)
         return true;
 
     // One request for the whole table costs next to nothing beside those that wrote it.
-    const QVector<QVariantList> values = excel.readRows(1, rows.size(), columns);
+    const QVector<QVariantList> values = excel.readRows(rows.size(), columns);
     if (values.size() != rows.size())
         return false;
     for (int row = 0; row < rows.size(); ++row) {

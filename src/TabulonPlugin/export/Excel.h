@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 /// Drives Excel through automation. Rows, columns and sheets count from 1. No exception gets out:
@@ -87,13 +88,18 @@ public:
     void setColumnTextFormat(int column, int rowCount);
     bool writeRowValues(int row, const QVariantList &values);
 
-    // The first \a columns cells of some rows, in one request each.
-    /// The values, row by row.
-    QVector<QVariantList> readRows(int firstRow, int lastRow, int columns);
-    /// Whether Excel says that none of the cells holds a formula.
-    bool isFreeOfFormulas(int row, int columns);
+    /// The values from A1 on, row by row, in one request.
+    QVector<QVariantList> readRows(int rows, int columns);
+
+    // Rectangles of cells on the current sheet: x is the column and y the row.
     /// Removes values and formats.
-    bool clearRows(int firstRow, int lastRow, int columns);
+    bool clearCells(const QRect &cells);
+    /// Whether Excel says that none of the cells holds anything.
+    bool isBlank(const QRect &cells);
+    /// Defines \a name for the current sheet alone, or defines it anew.
+    bool setHiddenName(const QString &name, const QRect &cells);
+    /// What such a name stands for; null unless that is one rectangle on the current sheet.
+    QRect namedCells(const QString &name);
 
 private:
     /// What \a operation gives, or its type's empty value when the server throws.
@@ -116,6 +122,7 @@ private:
     AutomationRef cell(int row, int column) const;
     AutomationRef rangeNamed(const QString &range) const;
     AutomationRef rangeBetween(int firstRow, int firstColumn, int lastRow, int lastColumn) const;
+    AutomationRef rangeOf(const QRect &cells) const;
 
     QPointer<QAxObject> application; ///< Its parent may delete it, and the others with it.
     QPointer<QAxObject> workbooks;

@@ -23,6 +23,11 @@ AutomationRef Excel::rangeBetween(int firstRow, int firstColumn, int lastRow, in
     return AutomationRef(currentSheet).query(call.toLatin1().constData());
 }
 
+AutomationRef Excel::rangeOf(const QRect &cells) const
+{
+    return rangeBetween(cells.top(), cells.left(), cells.bottom(), cells.right());
+}
+
 bool Excel::mergeCells(int firstRow, int firstColumn, int lastRow, int lastColumn,
                        const QString &text)
 {
@@ -140,32 +145,75 @@ bool Excel::writeRowValues(int row, const QVariantList &values)
     });
 }
 
-QVector<QVariantList> Excel::readRows(int firstRow, int lastRow, int columns)
+QVector<QVariantList> Excel::readRows(int rows, int columns)
 {
     return guarded([&] {
-        const AutomationRef range = rangeBetween(firstRow, 1, lastRow, columns);
+        const AutomationRef range = rangeBetween(1, 1, rows, columns);
         const QVariant values = range.read("Value2");
         // One cell gives its bare value, several give a list of rows.
-        if (range && firstRow == lastRow && columns == 1)
+        if (range && rows == 1 && columns == 1)
             return QVector<QVariantList>{QVariantList{values}};
-        QVector<QVariantList> rows;
+        QVector<QVariantList> table;
         const QVariantList list = values.toList();
         for (const QVariant &row : list)
-            rows << row.toList();
-        return rows;
+            table << row.toList();
+        return table;
     });
 }
 
-bool Excel::isFreeOfFormulas(int row, int columns)
+bool Excel::clearCells(const QRect &cells)
+{
+    return guarded([&] { return rangeOf(cells).call("Clear()"); });
+}
+
+// Counted by Excel, since whole columns have too many values to fetch.
+bool Excel::isBlank(const QRect &cells)
 {
     return guarded([&] {
-        // Excel gives no value when only some of the cells have one.
-        const QVariant answer = rangeBetween(row, 1, row, columns).read("HasFormula");
-        return answer.type() == QVariant::Bool && !answer.toBool();
+        QAxObject *range = rangeOf(cells).object();
+        QAxObject *functions =
+            range ? AutomationRef(application).query("WorksheetFunction").object() : nullptr;
+        const QVariant count =
+            functions ? functions->dynamicCall("CountA(QVariant)", range->asVariant()) : QVariant();
+        return count.isValid() && count.toInt() == 0;
     });
 }
 
-bool Excel::clearRows(int firstRow, int lastRow, int columns)
+bool Excel::setHiddenName(const QString &name, const QRect &cells)
 {
-    return guarded([&] { return rangeBetween(firstRow, 1, lastRow, columns).call("Clear()"); });
+    return guarded([&] {
+        QAxObject *range = rangeOf(cells).object();
+        if (!range)
+            return false;
+        const bool visible = false;
+        QVariantList arguments{name, range->asVariant(), visible};
+        return AutomationRef(currentSheet)
+            .query("Names")
+            .call("Add(QVariant, QVariant, QVariant)", arguments);
+    });
+}
+
+// Asked for a name that it lacks, Excel raises an error. It lists them as "Sheet1!Name".
+static AutomationRef findName(const AutomationRef &names, const QString &name)
+{
+    for (int index = names.read("Count").toInt(); index > 0; --index) {
+        const AutomationRef item = names.query("Item(QVariant)", index);
+        if (item.read("Name").toString().endsWith('!' + name, Qt::CaseInsensitive))
+            return item;
+    }
+    return nullptr;
+}
+
+QRect Excel::namedCells(const QString &name)
+{
+    return guarded([&] {
+        const AutomationRef sheet(currentSheet);
+        const AutomationRef range = findName(sheet.query("Names"), name).query("RefersToRange");
+        const auto count = [&](const char *of) { return range.query(of).read("Count").toInt(); };
+        if (count("Areas") != 1 || range.query("Worksheet").read("Name") != sheet.read("Name"))
+            return QRect();
+        const QRect cells{range.read("Column").toInt(), range.read("Row").toInt(), count("Columns"),
+                          count("Rows")};
+        return cells.left() > 0 && cells.top() > 0 && cells.isValid() ? cells : QRect();
+    });
 }

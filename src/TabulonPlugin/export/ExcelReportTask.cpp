@@ -3,7 +3,7 @@
 #include "CheckedWorkbook.h"
 #include "Excel.h"
 #include "ExcelLayouts.h"
-#include "LeftoverRows.h"
+#include "MarkedTable.h"
 #include "SheetNames.h"
 
 #include <PlotmereFramework/Services.h>
@@ -13,12 +13,14 @@
 
 static bool writeDeviceTable(Excel &excel, const CellRows &table, int columns)
 {
-    return clearLeftoverRows(excel, table, deviceRowTest()) && writeTable(excel, table, columns);
+    // The other sheets are new with every export.
+    const bool onFirstSheet = excel.sheetCount() == 1;
+    return (!onFirstSheet || replaceMarkedTable(excel, table)) && writeTable(excel, table, columns);
 }
 
-static bool writeFigures(Excel &excel, const CellRows &table, const RowTest &isReportRow)
+static bool writeFigures(Excel &excel, const CellRows &table)
 {
-    return useFirstSheet(excel) && clearLeftoverRows(excel, table, isReportRow)
+    return useFirstSheet(excel) && replaceMarkedTable(excel, table)
            && writeFigureTable(excel, table);
 }
 
@@ -92,16 +94,12 @@ void ExcelReportTask::exportProductInfo()
 
 void ExcelReportTask::exportStorage()
 {
-    exportWith([this](Excel &excel) {
-        return writeFigures(excel, storageCells(storage), storageRowTest());
-    });
+    exportWith([this](Excel &excel) { return writeFigures(excel, storageCells(storage)); });
 }
 
 void ExcelReportTask::exportBandwidth()
 {
-    exportWith([this](Excel &excel) {
-        return writeFigures(excel, bandwidthCells(bandwidth), bandwidthRowTest());
-    });
+    exportWith([this](Excel &excel) { return writeFigures(excel, bandwidthCells(bandwidth)); });
 }
 
 bool ExcelReportTask::writeNetworkTable(const DeviceTypeInfo &type, Excel &excel)
@@ -132,5 +130,5 @@ bool ExcelReportTask::writeProductSummary(Excel &excel)
 {
     const QStringList header{tr("Main Type"), tr("Device Name"), tr("Device Number")};
     const CellRows table = CellRows{header} + productCells(products);
-    return clearLeftoverRows(excel, table, productRowTest()) && writePlainTable(excel, table);
+    return replaceMarkedTable(excel, table) && writePlainTable(excel, table);
 }

@@ -2,6 +2,7 @@
 
 #include "Html.h"
 #include "PdfPrinter.h"
+#include "RecordCells.h"
 
 #include <QTextDocument>
 #include <QTextTable>
@@ -34,10 +35,7 @@ void PdfReportTask::setTableData(const QVector<QStringList> &table)
 
 QString PdfReportTask::tableHtml() const
 {
-    int columns = 0;
-    for (const QStringList &row : tableData)
-        columns = qMax(columns, row.size());
-
+    const int columns = columnCount(tableData);
     const int count = qMin(columns, ColumnsPerTable);
     QString html = columnsHtml(0, count);
     for (int first = count; first < columns; first += count)

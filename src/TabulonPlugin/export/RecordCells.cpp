@@ -60,3 +60,11 @@ CellRows numbered(CellRows rows)
         rows[row].prepend(QString::number(row + 1));
     return rows;
 }
+
+int columnCount(const CellRows &rows)
+{
+    int columns = 0;
+    for (const QStringList &texts : rows)
+        columns = qMax(columns, texts.size());
+    return columns;
+}

@@ -21,3 +21,5 @@ CellRows storageCells(const QVector<StorageInfo> &records);
 
 /// The rows, each with its number in front, counted from 1.
 CellRows numbered(CellRows rows);
+/// The length of the longest row.
+int columnCount(const CellRows &rows);

@@ -19,7 +19,13 @@ public:
 
     Answer call(const Request &request) override { return pass(request, &Object::call); }
     Answer read(const Request &request) override { return pass(request, &Object::read); }
-    bool write(const Request &request) override { return pass(request, &Object::write); }
+
+    // With ActiveQt, setting a property succeeds whatever the server makes of it.
+    bool write(const Request &request) override
+    {
+        pass(request, &Object::write);
+        return true;
+    }
 
 private:
     template <typename Result>

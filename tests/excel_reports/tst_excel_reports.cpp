@@ -218,6 +218,11 @@ private slots:
     {
         QVERIFY(makeWorkbook(path, "book.create_sheet(); book.active = 1\n"
                                    "sheet.sheet_state = 'hidden'"));
+        {
+            MeddlingServer server;
+            server.refused = "Visible -1";
+            QVERIFY(failsWithoutTrace(Storage));
+        }
         EXPORT_AND_READ(ProductInformation);
         QCOMPARE(book.activeSheet, "Device List");
         QVERIFY(!book.sheets[0].features.contains("hidden"));

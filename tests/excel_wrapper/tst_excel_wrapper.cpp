@@ -327,6 +327,7 @@ private slots:
         QCOMPARE(fixture.sheet->children().size(), 0);
         fixture.excel.setCellBold(1, 1, true);
         QCOMPARE(fixture.sheet->children().size(), 1);
+        new QObject(fixture.sheet); // To a cast, ActiveQt's objects are no more than this.
         fixture.excel.releaseCells();
         QCOMPARE(fixture.sheet->children().size(), 0);
 

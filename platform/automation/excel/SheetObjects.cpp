@@ -7,6 +7,7 @@ namespace automation::excel {
 namespace {
 
 constexpr int XlSheetVisible = -1;
+constexpr int XlSheetHidden = 0;
 
 // The cells of Cells(row, column), Range("A1:B2") or Range("A1", "B2"); null for anything else.
 QRect requestedRange(const Request &request)
@@ -62,7 +63,11 @@ public:
 
     Answer read(const Request &request) override
     {
-        return sheet.entry && request.is("name") ? Answer(sheet.name) : std::nullopt;
+        if (!sheet.entry)
+            return std::nullopt;
+        if (request.is("visible"))
+            return sheet.isVisible() ? XlSheetVisible : XlSheetHidden;
+        return request.is("name") ? Answer(sheet.name) : std::nullopt;
     }
 
     bool write(const Request &request) override

@@ -24,9 +24,9 @@ static bool isValidName(const QString &name)
     return !name.isEmpty() && name.size() <= Spreadsheet::MaxSheetNameLength;
 }
 
-static bool isVisible(const Sheet &sheet)
+bool Sheet::isVisible() const
 {
-    return qstrcmp(sheet.entry.attribute("state").as_string("visible"), "visible") == 0;
+    return qstrcmp(entry.attribute("state").as_string("visible"), "visible") == 0;
 }
 
 static bool hasRoot(const Part *part, Names names)
@@ -129,7 +129,7 @@ bool Workbook::isLocked() const
 int Workbook::firstVisible(const Sheet *except) const
 {
     const auto found = std::find_if(order.begin(), order.end(), [&](const Sheet *sheet) {
-        return sheet != except && isVisible(*sheet);
+        return sheet != except && sheet->isVisible();
     });
     return found == order.end() ? -1 : int(found - order.begin());
 }
@@ -180,7 +180,7 @@ bool Workbook::remove(Sheet &sheet)
 
 bool Workbook::show(Sheet &sheet)
 {
-    if (isLocked() && !isVisible(sheet))
+    if (isLocked() && !sheet.isVisible())
         return false;
     sheet.entry.remove_attribute("state");
     saved = false;

@@ -13,6 +13,8 @@ struct Sheet
     Node entry; ///< In the workbook's list; null once the sheet is deleted.
     Relationship relationship;
     std::optional<Worksheet> cells; ///< None for a sheet that is a chart.
+
+    bool isVisible() const;
 };
 
 struct DefinedName

@@ -37,7 +37,8 @@ public:
                          const QVariant &second = QVariant());
     QVariant dynamicCall(const char *signature, QList<QVariant> &arguments);
 
-    // These hide QObject's, which know nothing of the server's properties.
+    // These hide QObject's, which know nothing of the server's properties. Only here does a refusal
+    // give false: the real setProperty() gives true all the same.
     QVariant property(const char *name) const;
     bool setProperty(const char *name, const QVariant &value);
 

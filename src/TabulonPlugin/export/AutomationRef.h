@@ -37,7 +37,8 @@ public:
     /// The property's value; invalid without an object.
     QVariant read(const char *name) const { return object_ ? object_->property(name) : QVariant(); }
 
-    /// False without an object, or when the value is refused.
+    /// False without an object. True does not tell that the server took the value: ActiveQt gives
+    /// it for a refused one too, so what matters must be read back.
     bool set(const char *name, const QVariant &value) const
     {
         return object_ && object_->setProperty(name, value);

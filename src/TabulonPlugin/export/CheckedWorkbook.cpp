@@ -19,7 +19,7 @@ static bool shows(const QVariant &value, const QString &text)
 
 bool useFirstSheet(Excel &excel)
 {
-    return excel.selectSheet(1) && excel.unhideSheet();
+    return excel.selectSheet(1) && excel.unhideSheet() && excel.isSheetVisible();
 }
 
 bool keepFirstSheetOnly(Excel &excel)

@@ -5,6 +5,8 @@
 
 // Starting and quitting Excel, the workbook and its sheets.
 
+constexpr int XlSheetVisible = -1;
+
 static AutomationRef on(QAxObject *object)
 {
     return object;
@@ -193,12 +195,18 @@ QAxObject *Excel::addSheet(const QString &name)
 
 bool Excel::unhideSheet()
 {
-    constexpr int XlSheetVisible = -1;
     return guarded([&] { return on(currentSheet).set("Visible", XlSheetVisible); });
 }
 
+bool Excel::isSheetVisible()
+{
+    return guarded([&] { return on(currentSheet).read("Visible").toInt() == XlSheetVisible; });
+}
+
+// The meta-object of a live QAxObject derives straight from QObject's, so no search by type finds
+// one. The list is copied, since each child leaves it as it goes.
 void Excel::releaseCells()
 {
     if (currentSheet)
-        qDeleteAll(currentSheet->findChildren<QAxObject *>(QString(), Qt::FindDirectChildrenOnly));
+        qDeleteAll(QObjectList(currentSheet->children()));
 }

@@ -9,7 +9,7 @@
 
 /// Drives Excel through automation. Rows, columns and sheets count from 1. No exception gets out:
 /// an operation that meets one, or misses an object, gives false, null, 0 or an empty value.
-/// Excel does not answer calls, so true means that they were sent.
+/// Excel answers neither calls nor the setting of a property, so true means that they were sent.
 class Excel : public QObject
 {
 public:
@@ -49,6 +49,7 @@ public:
     QAxObject *addSheet(const QString &name);
     /// Shows the current sheet if it is hidden.
     bool unhideSheet();
+    bool isSheetVisible();
     /// Releases the objects that operations on the current sheet have queried so far. They
     /// otherwise stay until close(), four for each cell of a report.
     void releaseCells();

@@ -5,9 +5,10 @@
 
 constexpr int ColumnWidth = 18;
 constexpr int RowHeight = 20;
-constexpr QRgb HeaderGrey = qRgb(136, 136, 136);
+const QRgb HeaderGrey = qRgb(136, 136, 136);
 
-/// Writes the texts row by row, calling \a style after each, and stops at a cell that is refused.
+/// Writes the texts row by row, calling \a style after each, and stops at a cell that cannot be
+/// reached. A value that Excel refused shows only when the texts are read back.
 template <typename Style>
 static bool writeCells(Excel &excel, const CellRows &rows, const Style &style)
 {

@@ -44,6 +44,7 @@ bool MarrowbyControl::closeStack(const QString &frameId)
         return false;
     // The host may be closing the frame from within one of this history's steps.
     closed->deleteLater();
+    closed->setParent(&closedStacks);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMap>
-#include <QString>
+#include <QObject>
 
 class InfoStepInformation;
 class Marrowby;
@@ -13,7 +13,7 @@ class MarrowbyControl
 {
 public:
     explicit MarrowbyControl(Marrowby *plugin);
-    /// Deletes the histories that are still open, with their steps.
+    /// Deletes the histories that are left, open or closed, with their steps.
     virtual ~MarrowbyControl();
 
     /// Records the request's step; false, with nothing changed, without a request or a step.
@@ -35,4 +35,7 @@ private:
 
     QMap<QString, UndoStack *> stacks;
     Marrowby *plugin;
+    /// The parent of the closed histories. The event loop may not get to them before the library
+    /// is unloaded, and their code with it.
+    QObject closedStacks;
 };

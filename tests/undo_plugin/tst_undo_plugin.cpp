@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "LoggedStep.h"
 #include "Plugins.h"
 #include "Readers.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -103,6 +105,28 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "Marrowby::undo NULL CONTROLER!");
         plugin.object.reset();
         QVERIFY(!undone);
+    }
+
+    void aClosedHistoryGoesBeforeTheLibrary()
+    {
+        // A copy, since the other tests keep the module itself loaded.
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Marrowby.so");
+        QVERIFY(QFile::copy(pluginPath("Marrowby"), path));
+        QPluginLoader loader(path);
+        loader.setLoadHints({});
+        QVERIFY(loader.instance());
+        auto *api =
+            static_cast<MarrowbyInterface *>(loader.instance()->qt_metacast("MarrowbyInterface"));
+
+        static QStringList events;
+        LoggedStep::record(api, "f", {}, [](const QString &event) { events << event; });
+        QVERIFY(api->closeStack("f") && api->release());
+        QCOMPARE(events, {});
+        QVERIFY(loader.unload());
+        QVERIFY(!readFile("/proc/self/maps").contains(QFile::encodeName(path)));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(events, {"delete"});
     }
 
     void hostAndPluginGoInEitherOrder()

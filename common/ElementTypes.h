@@ -5,34 +5,28 @@
 /// The host's element vocabulary: the parts of which dotted type keys are made.
 namespace ElementType {
 
-template <int Size>
-constexpr QLatin1String key(const char (&text)[Size])
-{
-    return QLatin1String(text, Size - 1);
-}
-
-constexpr QLatin1String Device = key("device");
-constexpr QLatin1String Linker = key("linker");
-constexpr QLatin1String Plural = key("plural");
-constexpr QLatin1String Text = key("text");
-constexpr QLatin1String Ipc = key("ipc");
-constexpr QLatin1String Dvr = key("dvr");
-constexpr QLatin1String Nvr = key("nvr");
-constexpr QLatin1String Switch = key("switch");
-constexpr QLatin1String AnalogCamera = key("analogCamera");
-constexpr QLatin1String AnalogPtz = key("analogPTZ");
-constexpr QLatin1String NetworkPtz = key("networkPTZ");
-constexpr QLatin1String Mount = key("mount");
-constexpr QLatin1String Housing = key("housing");
-constexpr QLatin1String Lens = key("lens");
-constexpr QLatin1String Auto = key("auto");
-constexpr QLatin1String TenM = key("ten_m");
-constexpr QLatin1String HundredM = key("hundred_m");
-constexpr QLatin1String OneG = key("one_g");
-constexpr QLatin1String TenG = key("ten_g");
-constexpr QLatin1String Coaxial = key("coaxial");
-constexpr QLatin1String Wireless = key("wireless");
-constexpr QLatin1String Etc = key("etc");
+const QLatin1String Device("device");
+const QLatin1String Linker("linker");
+const QLatin1String Plural("plural");
+const QLatin1String Text("text");
+const QLatin1String Ipc("ipc");
+const QLatin1String Dvr("dvr");
+const QLatin1String Nvr("nvr");
+const QLatin1String Switch("switch");
+const QLatin1String AnalogCamera("analogCamera");
+const QLatin1String AnalogPtz("analogPTZ");
+const QLatin1String NetworkPtz("networkPTZ");
+const QLatin1String Mount("mount");
+const QLatin1String Housing("housing");
+const QLatin1String Lens("lens");
+const QLatin1String Auto("auto");
+const QLatin1String TenM("ten_m");
+const QLatin1String HundredM("hundred_m");
+const QLatin1String OneG("one_g");
+const QLatin1String TenG("ten_g");
+const QLatin1String Coaxial("coaxial");
+const QLatin1String Wireless("wireless");
+const QLatin1String Etc("etc");
 
 } // namespace ElementType
 

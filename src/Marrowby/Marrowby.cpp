@@ -8,7 +8,7 @@
 #include <PlotmereFramework/Services.h>
 
 constexpr char SourcePath[] = "..\\..\\..\\src\\Marrowby\\Marrowby";
-constexpr QSize UndoWidgetSize(78, 32);
+const QSize UndoWidgetSize(78, 32);
 
 Marrowby::Marrowby(QObject *parent)
     : QObject(parent)

@@ -8,7 +8,7 @@
 
 constexpr Html::Frame Borderless{80, 0, Html::PaperColor};
 constexpr Html::Frame Grid{80, 1, Html::GridColor};
-constexpr QSizeF PaperMillimetres(297, 210);
+const QSizeF PaperMillimetres(297, 210);
 constexpr int FontPoints = 10;
 
 static QString indentedCells(const QStringList &texts)

@@ -4,7 +4,7 @@
 #include "ui_ActionWidget.h"
 
 constexpr char SourcePath[] = "..\\..\\..\\src\\Marrowby\\ui\\ActionWidget\\ActionWidget";
-constexpr QSize IconSize(24, 24);
+const QSize IconSize(24, 24);
 
 static void setUpButton(kelui::ToolButton *button, const QString &icon, const QString &toolTip)
 {

@@ -21,8 +21,8 @@
 
 constexpr char SourcePath[] =
     "..\\..\\..\\src\\TabulonPlugin\\ui\\OutputReportWidget\\OutputReportWidget";
-constexpr QSize InitialSize(980, 680);
-constexpr QSize FrameSize(980, 674);
+const QSize InitialSize(980, 680);
+const QSize FrameSize(980, 674);
 
 OutputReportWidget::OutputReportWidget(QWidget *parent)
     : kelui::BaseDialog(false, false, false, false, true, true, true, parent)
@@ -123,7 +123,7 @@ void OutputReportWidget::initConnect()
 
 void OutputReportWidget::initBottomBar()
 {
-    constexpr QSize ButtonSize(90, 30);
+    const QSize ButtonSize(90, 30);
     constexpr int BarHeight = 50;
     constexpr int Gap = 10;
 

@@ -9,8 +9,8 @@
 #include <PlotmereFramework/Services.h>
 
 constexpr char SourcePath[] = "..\\..\\..\\src\\TabulonPlugin\\ui\\ReportWidget\\ReportWidget";
-constexpr QSize WidgetSize(72, 58);
-constexpr QSize IconSize(24, 24);
+const QSize WidgetSize(72, 58);
+const QSize IconSize(24, 24);
 
 ReportWidget::ReportWidget(QWidget *parent)
     : QWidget(parent)

@@ -28,7 +28,7 @@ struct DeviceKind
     int connectionLine;
 };
 
-constexpr DeviceKind DeviceKinds[] = {
+const DeviceKind DeviceKinds[] = {
     {ElementType::Ipc, true, true, 382},           {ElementType::NetworkPtz, true, true, 390},
     {ElementType::Nvr, true, false, 398},          {ElementType::Dvr, true, false, 423},
     {ElementType::AnalogCamera, false, true, 407}, {ElementType::AnalogPtz, false, true, 415},

@@ -15,7 +15,7 @@ constexpr char SourcePath[] =
     "..\\..\\..\\src\\TabulonPlugin\\ui\\OutputReportWidget\\ProductInfoWidget\\ProductInfoWidget";
 constexpr int PropertiesWidth = 320;
 constexpr int RowHeight = 55;
-constexpr QSize PictureSize(36, 36);
+const QSize PictureSize(36, 36);
 
 ProductInfoWidget::ProductInfoWidget(QWidget *parent)
     : QWidget(parent)

@@ -4,9 +4,9 @@
 
 #include <QPainter>
 
-constexpr QRgb GridColor = qRgb(213, 216, 221);
-constexpr QRgb SelectedColor = qRgb(51, 153, 255);
-constexpr QRgb HoveredColor = qRgb(196, 189, 150);
+const QRgb GridColor = qRgb(213, 216, 221);
+const QRgb SelectedColor = qRgb(51, 153, 255);
+const QRgb HoveredColor = qRgb(196, 189, 150);
 
 QList<int> &headerRows()
 {
@@ -67,7 +67,7 @@ void QLabelDelegate::drawLabelLines(QPainter *painter, const QRect &cell, bool i
 void QLabelDelegate::drawValueCell(QPainter *painter, const QStyleOptionViewItem &option,
                                    const QModelIndex &index, const QPen &framePen)
 {
-    constexpr QPoint TextOrigin(20, 20);
+    const QPoint TextOrigin(20, 20);
     constexpr int TextMargins = 24;
 
     const QRect &cell = option.rect;

@@ -6,6 +6,9 @@
 class UndoRequest;
 
 /// The undo service. The host finds it with qt_metacast, by this name.
+///
+/// A step's undo() and redo() must not call act(), undo() or redo() for the step's own frame: that
+/// history is in the middle of a move, and could delete the running step.
 class MarrowbyInterface : public Interface
 {
 public:

@@ -9,6 +9,7 @@ class UndoStep
 public:
     virtual ~UndoStep() = default;
 
+    // Neither may have the undo service record, undo or redo a step of the same frame.
     virtual void redo() = 0;
     virtual void undo() = 0;
     /// For the host's own use.

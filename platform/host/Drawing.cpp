@@ -3,6 +3,7 @@
 #include "ElementItem.h"
 #include "framework/DesignFrame.h"
 
+#include <QEvent>
 #include <QtMath>
 
 namespace standin {
@@ -31,6 +32,18 @@ Drawing::Drawing(DesignFrame &frame)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     populate();
     setSceneRect(extent());
+}
+
+// While the mouse holds an item, only keys can reach Back and Forward. A step taken back then would
+// be lost, since the drag records where it began.
+bool Drawing::event(QEvent *event)
+{
+    const bool isKey =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (!isKey || !scene()->mouseGrabberItem())
+        return QGraphicsView::event(event);
+    event->accept();
+    return true;
 }
 
 void Drawing::populate()

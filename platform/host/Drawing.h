@@ -21,6 +21,9 @@ public:
 signals:
     void itemDragged(standin::ElementItem *item, QPointF from);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void populate();
     QRectF extent() const;

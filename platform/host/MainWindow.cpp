@@ -10,6 +10,7 @@
 #include <Quorvel/WarningDlg.h>
 
 #include <QLabel>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -21,6 +22,10 @@ MainWindow::MainWindow(const QString &pluginFolder)
     , plugins(pluginFolder)
 {
     ui->setupUi(this);
+    // The rest is for the window manager's frame, whose size is unknown until the window shows.
+    constexpr double ShareOfScreen = 0.9;
+    resize(size().boundedTo(screen()->availableSize() * ShareOfScreen));
+
     stepLabel->setObjectName("stepLabel");
     stepLabel->setTextFormat(Qt::PlainText);
     ui->statusBar->addWidget(stepLabel, 1);

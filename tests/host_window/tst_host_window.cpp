@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -60,6 +61,42 @@ private slots:
         emit tabs->tabCloseRequested(0);
         QVERIFY(!PUBLIC_GRAPHICS::currentDataFrame());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void backAndForwardWaitForTheEndOfADrag()
+    {
+        TestDesign design;
+        design.add("nvr", "device.nvr.M");
+        MainWindow window(BUILD_DIR "/plugins");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *view = window.findChild<QGraphicsView *>();
+        const QGraphicsItem *item = firstMovableItem(view);
+        const QPointF start = item->pos();
+        QWindow *keyboard = window.windowHandle();
+        const auto back = [&] { QTest::keyClick(keyboard, Qt::Key_Z, Qt::ControlModifier); };
+
+        drag(view, item, {30, 20});
+        drag(view, item, {30, 20}, [&] {
+            back();
+            QTest::keyClick(keyboard, Qt::Key_Tab); // Towards the buttons.
+            QVERIFY(view->hasFocus());
+        });
+        QCOMPARE(item->pos(), start + QPointF(60, 40));
+        back();
+        QCOMPARE(item->pos(), start + QPointF(30, 20));
+        window.findChild<QAbstractButton *>("btnBack")->click();
+        QCOMPARE(item->pos(), start);
+    }
+
+    void fitsOnASmallScreen()
+    {
+        const TestDesign design;
+        MainWindow window(BUILD_DIR "/plugins");
+        window.show();
+        const QSize screen = window.screen()->availableSize();
+        QVERIFY(screen.height() <= 768);
+        QCOMPARE(window.frameSize().boundedTo(screen), window.frameSize());
     }
 
     void goesOnWithoutABrokenPlugin()

@@ -5,6 +5,8 @@
 #include <QGraphicsView>
 #include <QTest>
 
+#include <functional>
+
 /// The movable item that was put on the drawing first.
 inline QGraphicsItem *firstMovableItem(const QGraphicsView *view)
 {
@@ -16,8 +18,9 @@ inline QGraphicsItem *firstMovableItem(const QGraphicsView *view)
     return nullptr;
 }
 
-/// Drags \a item with the left mouse button.
-inline void drag(QGraphicsView *view, const QGraphicsItem *item, QPoint offset)
+/// Drags \a item with the left mouse button, and runs \a beforeRelease at the new place.
+inline void drag(QGraphicsView *view, const QGraphicsItem *item, QPoint offset,
+                 const std::function<void()> &beforeRelease = {})
 {
     QWidget *viewport = view->viewport();
     const QPoint from = view->mapFromScene(item->pos());
@@ -27,5 +30,7 @@ inline void drag(QGraphicsView *view, const QGraphicsItem *item, QPoint offset)
     QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
+    if (beforeRelease)
+        beforeRelease();
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 }

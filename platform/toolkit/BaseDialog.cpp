@@ -2,6 +2,7 @@
 
 #include "ui_BaseDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 
@@ -134,10 +135,27 @@ void BaseDialog::keyPressEvent(QKeyEvent *event)
 
 void BaseDialog::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && frame->titleBar->geometry().contains(event->pos()))
-        windowHandle()->startSystemMove();
-    else
+    pressPosition = event->pos();
+    titleBarHeld =
+        event->button() == Qt::LeftButton && frame->titleBar->geometry().contains(pressPosition);
+    if (!titleBarHeld)
         QDialog::mousePressEvent(event);
+}
+
+// A window manager that is asked to move after a quick click has missed the release, and keeps the
+// window on the pointer.
+void BaseDialog::mouseMoveEvent(QMouseEvent *event)
+{
+    if (titleBarHeld && event->buttons() == Qt::LeftButton
+        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        titleBarHeld = false;
+        windowHandle()->startSystemMove();
+    }
+}
+
+void BaseDialog::mouseReleaseEvent(QMouseEvent *)
+{
+    titleBarHeld = false;
 }
 
 void BaseDialog::onCancelButton()

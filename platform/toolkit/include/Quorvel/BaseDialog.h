@@ -55,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void onCancelButton();
@@ -64,6 +66,8 @@ private:
     std::unique_ptr<Ui::BaseDialog> frame;
     bool cancelCloses = true;
     bool closeButtonCloses = true;
+    bool titleBarHeld = false;
+    QPoint pressPosition;
 };
 
 } // namespace kelui

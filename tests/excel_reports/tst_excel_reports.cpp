@@ -4,7 +4,7 @@
 #include "Readers.h"
 #include "TestDesign.h"
 #include "WorkbookReader.h"
-#include "export/ExcelReportTask.h"
+#include "export/excel/ExcelReportTask.h"
 
 #include <QLoggingCategory>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "DialogAnswers.h"
 #include "RecordingServer.h"
-#include "export/Excel.h"
+#include "export/excel/Excel.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

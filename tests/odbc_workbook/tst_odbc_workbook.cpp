@@ -2,7 +2,7 @@
 #include "Readers.h"
 #include "TestDesign.h"
 
-#include "export/ExcelReport.h"
+#include "export/odbc/ExcelReport.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

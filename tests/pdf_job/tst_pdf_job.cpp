@@ -1,8 +1,8 @@
 #include "Files.h"
 #include "Readers.h"
 
-#include "export/PdfReportTask.h"
 #include "export/TaskThread.h"
+#include "export/pdf/PdfReportTask.h"
 #include "host/Skin.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "Readers.h"
 #include "TestDesign.h"
 
-#include "export/PdfReport.h"
+#include "export/pdf/PdfReport.h"
 #include "host/Skin.h"
 
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 #include "Readers.h"
 #include "RecordingServer.h"
 #include "TestDesign.h"
-#include "export/WordReport.h"
-#include "export/WordReportTask.h"
+#include "export/word/WordReport.h"
+#include "export/word/WordReportTask.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "DocumentReader.h"
 #include "Files.h"
-#include "export/QWord.h"
+#include "export/word/QWord.h"
 
 #include <QImageWriter>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "Files.h"
 #include "RecordingServer.h"
-#include "export/QWord.h"
+#include "export/word/QWord.h"
 
 #include <QTemporaryDir>
 #include <QTest>

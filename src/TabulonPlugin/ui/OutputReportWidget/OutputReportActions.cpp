@@ -4,11 +4,11 @@
 #include "DeviceListWidget/DeviceListWidget.h"
 #include "ProductInfoWidget/ProductInfoWidget.h"
 #include "StorageWidget/StorageWidget.h"
-#include "export/ExcelReportTask.h"
 #include "export/OutputFiles.h"
-#include "export/PdfReportTask.h"
 #include "export/SystemPaths.h"
-#include "export/WordReportTask.h"
+#include "export/excel/ExcelReportTask.h"
+#include "export/pdf/PdfReportTask.h"
+#include "export/word/WordReportTask.h"
 #include "ui_OutputReportWidget.h"
 
 #include <PlotmereFramework/Services.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportTask.h"
+#include "export/ReportTask.h"
 
 /// A job that prints a table of texts to a PDF file. It reads none of the record lists, and its
 /// status never changes.

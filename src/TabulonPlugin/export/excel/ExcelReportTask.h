@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportTask.h"
+#include "export/ReportTask.h"
 
 class Excel;
 

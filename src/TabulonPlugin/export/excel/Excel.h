@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutomationRef.h"
+#include "export/AutomationRef.h"
 
 #include <QColor>
 #include <QPointer>

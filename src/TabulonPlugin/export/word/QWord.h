@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutomationRef.h"
+#include "export/AutomationRef.h"
 
 /// One run of Word for one new document. An operation stops at the first automation object that
 /// is missing, and one that gives a value then gives an empty one. Rows and columns count from 1;

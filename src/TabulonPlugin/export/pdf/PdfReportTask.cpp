@@ -2,7 +2,7 @@
 
 #include "Html.h"
 #include "PdfPrinter.h"
-#include "RecordCells.h"
+#include "export/RecordCells.h"
 
 #include <QTextDocument>
 #include <QTextTable>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RecordCells.h"
 #include "design/ProductParameters.h"
+#include "export/RecordCells.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordCells.h"
+#include "export/RecordCells.h"
 
 class Excel;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ReportTask.h"
-#include "SystemPaths.h"
 #include "design/ProductParameters.h"
+#include "export/ReportTask.h"
+#include "export/SystemPaths.h"
 
 #include <functional>
 

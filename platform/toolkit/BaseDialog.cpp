@@ -2,9 +2,7 @@
 
 #include "ui_BaseDialog.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QWindow>
 
 namespace kelui {
 
@@ -142,15 +140,12 @@ void BaseDialog::mousePressEvent(QMouseEvent *event)
         QDialog::mousePressEvent(event);
 }
 
-// A window manager that is asked to move after a quick click has missed the release, and keeps the
-// window on the pointer.
+// Not left to the window manager: asked too late, after a quick click, it keeps the window on the
+// pointer.
 void BaseDialog::mouseMoveEvent(QMouseEvent *event)
 {
-    if (titleBarHeld && event->buttons() == Qt::LeftButton
-        && (event->pos() - pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
-        titleBarHeld = false;
-        windowHandle()->startSystemMove();
-    }
+    if (titleBarHeld && event->buttons() == Qt::LeftButton)
+        move(event->globalPos() - pressPosition);
 }
 
 void BaseDialog::mouseReleaseEvent(QMouseEvent *)

@@ -76,6 +76,26 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    void frameFollowsThePointerOnlyWhileItsTitleBarIsHeld()
+    {
+        BaseDialog dialog(false, false, false, false, true, true, true, nullptr);
+        dialog.setGeometry(100, 100, 300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWindow *window = dialog.windowHandle();
+        const QPoint start = dialog.pos(), title(100, 10), body(100, 100), offset(30, 20);
+
+        QTest::mouseClick(window, Qt::LeftButton, {}, title);
+        QTest::mouseMove(window, title + offset);
+        for (const QPoint held : {body, title}) {
+            QCOMPARE(dialog.pos(), start);
+            QTest::mousePress(window, Qt::LeftButton, {}, held);
+            QTest::mouseMove(window, held + offset);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, held);
+        }
+        QCOMPARE(dialog.pos(), start + offset);
+    }
+
     void scaleHasRoundSteps_data()
     {
         QTest::addColumn<double>("highest");

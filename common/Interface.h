@@ -11,6 +11,8 @@ class Interface
 public:
     virtual ~Interface() = default;
 
+    // The host may keep these past unloading, so none is a QStringLiteral, which lies in the
+    // library.
     virtual QString vendor() = 0;
     virtual QString pluginName() = 0;
     virtual QString pluginKey() = 0;

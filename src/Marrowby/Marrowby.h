@@ -20,10 +20,10 @@ public:
     explicit Marrowby(QObject *parent = nullptr);
     ~Marrowby() override;
 
-    QString vendor() override { return QStringLiteral("orv"); }
-    QString pluginName() override { return QStringLiteral("orv"); }
-    QString pluginKey() override { return QStringLiteral("undo"); }
-    QString version() override { return QStringLiteral("0.1"); }
+    QString vendor() override { return "orv"; }
+    QString pluginName() override { return "orv"; }
+    QString pluginKey() override { return "undo"; }
+    QString version() override { return "0.1"; }
     QList<QWidget *> toolWidgets() override { return {}; }
     QList<QWidget *> actionWidgets() override;
     bool updateStyle() override;

@@ -18,10 +18,10 @@ public:
     /// The Reports button; null once the host has destroyed it.
     virtual QWidget *reportWidget();
 
-    QString vendor() override { return QStringLiteral("orv"); }
-    QString pluginName() override { return QStringLiteral("TabulonPluigin"); }
-    QString pluginKey() override { return QStringLiteral("tabulon"); }
-    QString version() override { return QStringLiteral("0.1"); }
+    QString vendor() override { return "orv"; }
+    QString pluginName() override { return "TabulonPluigin"; }
+    QString pluginKey() override { return "tabulon"; }
+    QString version() override { return "0.1"; }
     QList<QWidget *> toolWidgets() override;
     QList<QWidget *> actionWidgets() override { return {}; }
     bool updateStyle() override { return true; }

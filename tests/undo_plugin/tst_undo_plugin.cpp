@@ -107,7 +107,7 @@ private slots:
         QVERIFY(!undone);
     }
 
-    void aClosedHistoryGoesBeforeTheLibrary()
+    void nothingNeedsTheLibraryOnceItIsUnloaded()
     {
         // A copy, since the other tests keep the module itself loaded.
         const QTemporaryDir folder;
@@ -121,12 +121,14 @@ private slots:
 
         static QStringList events;
         LoggedStep::record(api, "f", {}, [](const QString &event) { events << event; });
+        const QStringList kept{api->vendor(), api->pluginName(), api->pluginKey(), api->version()};
         QVERIFY(api->closeStack("f") && api->release());
         QCOMPARE(events, {});
         QVERIFY(loader.unload());
         QVERIFY(!readFile("/proc/self/maps").contains(QFile::encodeName(path)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(events, {"delete"});
+        QCOMPARE(kept.join(' '), "orv orv undo 0.1");
     }
 
     void hostAndPluginGoInEitherOrder()

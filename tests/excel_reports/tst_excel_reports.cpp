@@ -308,6 +308,8 @@ private slots:
     {
         records = Records(3);
         QVERIFY(exported(DeviceList));
+        QVERIFY(editWorkbook("sheet['H3'] = '=1'\n"
+                             "patch(SHEET, '<f>', '<f t=\"array\" ref=\"H3:H4\">')"));
         records = Records();
         QVERIFY(exported(Bandwidth));
         // Neither the old table nor the new one reaches this corner between them.
@@ -484,6 +486,9 @@ private slots:
         QTest::newRow("array formula")
             << "cells('<row r=\"1\"><c r=\"J1\"/></row><row r=\"2\"><c r=\"I2\">"
                "<f t=\"array\" ref=\"H2:I3\">1</f></c></row>')";
+        QTest::newRow("array formula that starts in the cleared cells")
+            << "define('TabulonReportTable', 'Data!$A$1:$C$5', 0)\n"
+               "cells('<row r=\"5\"><c r=\"B5\"><f t=\"array\" ref=\"B5:B6\">1</f></c></row>')";
         QTest::newRow("table in use")
             << "fill(sheet, ['a'], [1]); table(sheet, 'T', 'A1:A2'); sheet['J1'] = '=SUM(T[a])'";
     }

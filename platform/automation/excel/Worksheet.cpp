@@ -40,6 +40,11 @@ static QRect rangeOf(Node node)
     return parseRange(node.attribute("ref").value());
 }
 
+static bool isArray(Node formula)
+{
+    return formula && isOneOf(formula.attribute("t").value(), {"array", "dataTable"});
+}
+
 static void setText(Node cell, const QString &text)
 {
     cell.append_attribute("t") = "inlineStr";
@@ -132,7 +137,10 @@ void Worksheet::empty(const Cell &cell)
 {
     part.edit();
     Node node = cell.node;
-    if (const Node formula = node.child("f"); formula && formula.attribute("si") && formula.text())
+    const Node formula = node.child("f");
+    if (isArray(formula))
+        overwrittenArrays += rangeOf(formula);
+    else if (formula && formula.attribute("si") && formula.text())
         overwrittenFormulas.insert(formula.attribute("si").as_int(),
                                    {formula.text().get(), cell.position});
     node.remove_children();
@@ -244,15 +252,16 @@ void Worksheet::mendFormulas()
 {
     if (!part.isEdited())
         return;
+    constexpr const char *PartOfArray = "part of an array formula was overwritten";
+    // An array's formula is in its first cell; without it, the others would keep stale results.
+    require((overwrittenArrays - written - cleared).isEmpty(), PartOfArray);
     qint64 room = MaxUnpackedBytes;
     for (const Cell &cell : grid.cellsIn(WholeSheet)) {
         Node formula = cell.node.child("f");
         if (!formula)
             continue;
         // The next calculation would put its results over what was written.
-        require(!isOneOf(formula.attribute("t").value(), {"array", "dataTable"})
-                    || !wasWrittenIn(rangeOf(formula)),
-                "part of an array formula was overwritten");
+        require(!isArray(formula) || !wasWrittenIn(rangeOf(formula)), PartOfArray);
 
         const auto shared = overwrittenFormulas.constFind(formula.attribute("si").as_int(-1));
         if (shared != overwrittenFormulas.constEnd()) {

@@ -62,6 +62,7 @@ private:
     bool protected_;
     QRect written;
     QRegion cleared; ///< Apart, since one rectangle around both would hold untouched cells.
+    QRegion overwrittenArrays;
     QHash<int, SharedFormula> overwrittenFormulas;
 };
 

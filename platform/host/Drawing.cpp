@@ -3,7 +3,7 @@
 #include "ElementItem.h"
 #include "framework/DesignFrame.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QtMath>
 
 namespace standin {
@@ -34,16 +34,23 @@ Drawing::Drawing(DesignFrame &frame)
     setSceneRect(extent());
 }
 
-// While the mouse holds an item, only keys can reach Back and Forward. A step taken back then would
-// be lost, since the drag records where it began.
 bool Drawing::event(QEvent *event)
 {
-    const bool isKey =
-        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    if (!isKey || !scene()->mouseGrabberItem())
-        return QGraphicsView::event(event);
-    event->accept();
-    return true;
+    const QEvent::Type type = event->type();
+    const bool dragging = scene() && scene()->mouseGrabberItem();
+    // During a drag, only keys can reach Back and Forward. A step taken back then would be lost,
+    // since the drag records where it began.
+    if (dragging && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+        event->accept();
+        return true;
+    }
+    // A window that is hidden or left behind never sees the button's release.
+    if (dragging && type == QEvent::WindowDeactivate) {
+        QMouseEvent release(QEvent::MouseButtonRelease, viewport()->mapFromGlobal(QCursor::pos()),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        mouseReleaseEvent(&release);
+    }
+    return QGraphicsView::event(event);
 }
 
 void Drawing::populate()

@@ -87,6 +87,14 @@ private slots:
         QCOMPARE(item->pos(), start + QPointF(30, 20));
         window.findChild<QAbstractButton *>("btnBack")->click();
         QCOMPARE(item->pos(), start);
+
+        // Leaving the window ends a drag too.
+        drag(view, item, {30, 20}, [&] {
+            QEvent left(QEvent::WindowDeactivate);
+            QApplication::sendEvent(&window, &left);
+            QCOMPARE(window.findChild<QLabel *>("stepLabel")->text(), "Step 1: Move nvr");
+            QVERIFY(!view->scene()->mouseGrabberItem());
+        });
     }
 
     void fitsOnASmallScreen()

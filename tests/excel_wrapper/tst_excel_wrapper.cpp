@@ -132,6 +132,10 @@ static void addRangeCases()
     addCase("writeRowValues", DO(writeRowValues(3, {"007", 7})), true,
             {"Item query Range(\"A3\",\"B3\")",
              "Range call SetValue2(const QVariantList&) [\"'007\" 7]"});
+    // A query, or ActiveQt would never release the name that Excel answers with.
+    addCase("setHiddenName", DO(setHiddenName("Mark", QRect(1, 1, 3, 2))), true,
+            {"Item query Range(\"A1\",\"C2\")", "Item query Names",
+             "Names query Add(QVariant, QVariant, QVariant) \"Mark\" <Range> false"});
 }
 
 static bool isFailure(const QVariant &result)

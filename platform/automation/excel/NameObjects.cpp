@@ -51,22 +51,12 @@ public:
 
     ObjectPtr query(const Request &request) override
     {
+        if (request.is("add"))
+            return add(request);
         const int index = request.argument().toInt();
         if (!request.is("item") || index < 1 || index > names.size())
             return nullptr;
         return std::make_shared<NameObject>(workbook, sheet, names.at(index - 1));
-    }
-
-    // Add(Name, RefersTo, Visible), for a hidden name and a range of this sheet.
-    Answer call(const Request &request) override
-    {
-        const auto range = objectIn<RangeObject>(request.argument(1));
-        if (!request.is("add") || !range || !range->isOn(sheet) || request.argument(2) != false)
-            return std::nullopt;
-        workbook->defineHidden(
-            sheet, {request.argument().toString(), referenceText({sheet.name, range->area()})});
-        names = workbook->namesOf(sheet);
-        return doneIf(true);
     }
 
     Answer read(const Request &request) override
@@ -75,6 +65,19 @@ public:
     }
 
 private:
+    // Add(Name, RefersTo, Visible), for a hidden name and a range of this sheet.
+    ObjectPtr add(const Request &request)
+    {
+        const auto range = objectIn<RangeObject>(request.argument(1));
+        if (!range || !range->isOn(sheet) || request.argument(2) != false)
+            return nullptr;
+        const DefinedName name{request.argument().toString(),
+                               referenceText({sheet.name, range->area()})};
+        workbook->defineHidden(sheet, name);
+        names = workbook->namesOf(sheet);
+        return std::make_shared<NameObject>(workbook, sheet, name);
+    }
+
     std::shared_ptr<Workbook> workbook;
     Sheet &sheet;
     QVector<DefinedName> names;

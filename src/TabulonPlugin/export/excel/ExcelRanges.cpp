@@ -187,9 +187,9 @@ bool Excel::setHiddenName(const QString &name, const QRect &cells)
             return false;
         const bool visible = false;
         QVariantList arguments{name, range->asVariant(), visible};
-        return AutomationRef(currentSheet)
-            .query("Names")
-            .call("Add(QVariant, QVariant, QVariant)", arguments);
+        // Excel answers with the new name, and ActiveQt never releases an object that a call gets.
+        const AutomationRef names = AutomationRef(currentSheet).query("Names");
+        return bool(names.query("Add(QVariant, QVariant, QVariant)", arguments));
     });
 }
 

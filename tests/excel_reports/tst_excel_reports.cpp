@@ -4,6 +4,7 @@
 #include "Readers.h"
 #include "TestDesign.h"
 #include "WorkbookReader.h"
+#include "export/excel/Excel.h"
 #include "export/excel/ExcelReportTask.h"
 
 #include <QLoggingCategory>
@@ -28,6 +29,13 @@ constexpr const char *HeaderStyle = "text bold fill:888888 border:000000 left";
 static QString markOn(const QString &sheet, const QString &cells)
 {
     return QString("%1:TabulonReportTable='%1'!%2 hidden").arg(sheet, cells);
+}
+
+/// The marks of a Device List of two cameras.
+static QStringList deviceListMarks()
+{
+    return {markOn("Accessory", "$A$1:$F$3"), markOn("IP Camera", "$A$1:$H$3"),
+            markOn("NVR", "$A$1:$H$1"), markOn("Switch", "$A$1:$D$2")};
 }
 
 /// The records of all four reports, each with the same number of rows.
@@ -280,17 +288,18 @@ private slots:
     void aShorterReportLeavesNoRowsOver_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("mark");
-        QTest::newRow("devices") << int(DeviceList) << markOn("IP Camera", "$A$1:$H$3");
-        QTest::newRow("products") << int(ProductInformation) << markOn("Device List", "$A$1:$C$3");
-        QTest::newRow("storage") << int(Storage) << markOn("Sheet1", "$A$1:$C$3");
-        QTest::newRow("bandwidth") << int(Bandwidth) << markOn("Sheet1", "$A$1:$F$3");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("devices") << int(DeviceList) << deviceListMarks();
+        QTest::newRow("products") << int(ProductInformation)
+                                  << QStringList{markOn("Device List", "$A$1:$C$3")};
+        QTest::newRow("storage") << int(Storage) << QStringList{markOn("Sheet1", "$A$1:$C$3")};
+        QTest::newRow("bandwidth") << int(Bandwidth) << QStringList{markOn("Sheet1", "$A$1:$F$3")};
     }
 
     void aShorterReportLeavesNoRowsOver()
     {
         QFETCH(int, type);
-        QFETCH(QString, mark);
+        QFETCH(QStringList, marks);
         QVERIFY(exported(type));
         const WorkbookContents fresh = readWorkbook(path);
         records = Records(10);
@@ -301,7 +310,40 @@ private slots:
         QCOMPARE(book.sheets[0].rows, fresh.sheets[0].rows);
         QCOMPARE(book.sheets[0].cells, fresh.sheets[0].cells);
         QCOMPARE(book.parts["xl/styles.xml"], fresh.parts["xl/styles.xml"]);
-        QCOMPARE(book.definedNames, {mark});
+        QCOMPARE(book.definedNames, marks);
+    }
+
+    void aSheetThatBecameTheFirstLeavesNothingOver_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("network devices") << int(DeviceList) << "NVR";
+        QTest::newRow("analog devices") << int(DeviceList) << "Switch";
+        QTest::newRow("accessories") << int(DeviceList) << "Accessory";
+        QTest::newRow("a model") << int(ProductInformation) << "M2";
+    }
+
+    void aSheetThatBecameTheFirstLeavesNothingOver()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        TestDesign design;
+        design.setParameters("M2",
+                             {{"Camera", {parameter("Lens", {"4 mm"}), parameter("IR", {"30 m"})}},
+                              {"Power", {parameter("Input", {"12 V"}), parameter("Use", {"5 W"})}},
+                              {"Bare", {}}});
+        records.types[1].rows = std::exchange(records.types[0].rows, {});
+        QVERIFY(exported(type));
+        const WorkbookContents fresh = readWorkbook(path);
+        {
+            // Not with openpyxl, which leaves the names at their sheets' old positions.
+            Excel excel(QString(), nullptr);
+            QVERIFY(excel.open(path) && excel.deleteSheetsExcept(first) && excel.save());
+            QCOMPARE(excel.sheetName(1), first);
+        }
+        EXPORT_AND_READ(type);
+        QCOMPARE(book.sheets[0].lines(), fresh.sheets[0].lines());
+        QCOMPARE(book.definedNames, fresh.definedNames);
     }
 
     void anotherReportLeavesNothingOver()
@@ -335,7 +377,7 @@ private slots:
         EXPORT_AND_READ(DeviceList);
         QVERIFY(book.parts.contains("xl/sharedStrings.xml"));
         QCOMPARE(book.sheets[0].rows.size(), 3);
-        QCOMPARE(book.definedNames, {markOn("IP Camera", "$A$1:$H$3")});
+        QCOMPARE(book.definedNames, deviceListMarks());
     }
 
     void onlyTheMarkedRangeIsCleared_data()

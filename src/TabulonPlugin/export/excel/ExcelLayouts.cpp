@@ -2,6 +2,7 @@
 
 #include "CheckedWorkbook.h"
 #include "Excel.h"
+#include "MarkedTable.h"
 
 constexpr int ColumnWidth = 18;
 constexpr int RowHeight = 20;
@@ -12,6 +13,8 @@ const QRgb HeaderGrey = qRgb(136, 136, 136);
 template <typename Style>
 static bool writeCells(Excel &excel, const CellRows &rows, const Style &style)
 {
+    if (!replaceMarkedTable(excel, rows))
+        return false;
     for (int row = 1; row <= rows.size(); ++row) {
         const QStringList &texts = rows[row - 1];
         for (int column = 1; column <= texts.size(); ++column) {
@@ -99,5 +102,5 @@ bool writeParameters(Excel &excel, const ParameterGroups &groups)
             return false;
         excel.releaseCells();
     }
-    return confirmCells(excel, rows);
+    return replaceMarkedTable(excel, rows) && confirmCells(excel, rows);
 }

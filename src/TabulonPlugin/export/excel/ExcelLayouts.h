@@ -5,8 +5,8 @@
 
 class Excel;
 
-// The kinds of sheet in a report. Each is written into the current sheet from A1 on, and gives
-// whether every value arrived.
+// The kinds of sheet in a report. Each is written into the current sheet from A1 on, in place of
+// the table marked there, and gives whether every value and the new mark arrived.
 
 /// A table whose first row is its header, with borders around its first \a borderedColumns.
 bool writeTable(Excel &excel, const CellRows &table, int borderedColumns);

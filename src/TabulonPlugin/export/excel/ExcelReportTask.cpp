@@ -3,7 +3,6 @@
 #include "CheckedWorkbook.h"
 #include "Excel.h"
 #include "ExcelLayouts.h"
-#include "MarkedTable.h"
 #include "SheetNames.h"
 
 #include <PlotmereFramework/Services.h>
@@ -11,17 +10,9 @@
 #include <algorithm>
 #include <objbase.h>
 
-static bool writeDeviceTable(Excel &excel, const CellRows &table, int columns)
-{
-    // The other sheets are new with every export.
-    const bool onFirstSheet = excel.sheetCount() == 1;
-    return (!onFirstSheet || replaceMarkedTable(excel, table)) && writeTable(excel, table, columns);
-}
-
 static bool writeFigures(Excel &excel, const CellRows &table)
 {
-    return useFirstSheet(excel) && replaceMarkedTable(excel, table)
-           && writeFigureTable(excel, table);
+    return useFirstSheet(excel) && writeFigureTable(excel, table);
 }
 
 ExcelReportTask::ExcelReportTask()
@@ -105,13 +96,13 @@ void ExcelReportTask::exportBandwidth()
 bool ExcelReportTask::writeNetworkTable(const DeviceTypeInfo &type, Excel &excel)
 {
     constexpr int Columns = 8;
-    return writeDeviceTable(excel, CellRows{type.headers} + networkCells(type.rows), Columns);
+    return writeTable(excel, CellRows{type.headers} + networkCells(type.rows), Columns);
 }
 
 bool ExcelReportTask::writeAnalogTable(const DeviceTypeInfo &type, Excel &excel)
 {
     constexpr int Columns = 4;
-    return writeDeviceTable(excel, CellRows{type.headers} + analogCells(type.rows), Columns);
+    return writeTable(excel, CellRows{type.headers} + analogCells(type.rows), Columns);
 }
 
 bool ExcelReportTask::writeAccessorySheet(Excel &excel)
@@ -129,6 +120,5 @@ bool ExcelReportTask::writeAccessorySheet(Excel &excel)
 bool ExcelReportTask::writeProductSummary(Excel &excel)
 {
     const QStringList header{tr("Main Type"), tr("Device Name"), tr("Device Number")};
-    const CellRows table = CellRows{header} + productCells(products);
-    return replaceMarkedTable(excel, table) && writePlainTable(excel, table);
+    return writePlainTable(excel, CellRows{header} + productCells(products));
 }
